@@ -1,0 +1,1 @@
+#include "geo/neoffs_f.hpp"

@@ -1,0 +1,1 @@
+#include "geo/rupgeomf.hpp"

@@ -1,0 +1,36 @@
+// Checked elementary functions, with the suite's precision rule (precision.hpp).
+//
+// An argument outside a function's domain is an unhandled failure of severity 8
+// (failure.hpp): square root of a negative number, arc tangent of (0, 0), sine or
+// cosine of an argument whose magnitude is 823000 or more (infinities included).
+// A NaN argument is inside every domain and gives a NaN.
+//
+// The call site is recorded for the failure report through the defaulted
+// source_location argument.
+#pragma once
+
+#include <source_location>
+
+namespace rt {
+
+// Single-precision argument, single-precision result.
+float sin_s(float x, std::source_location where = std::source_location::current());
+float cos_s(float x, std::source_location where = std::source_location::current());
+float sqrt_s(float x, std::source_location where = std::source_location::current());
+float atan_s(float x);
+
+// Single-precision argument(s), unrounded double-precision result.
+// atan2_d(y, x): the angle of the point (x, y) from -pi to pi; a zero argument of
+// either sign counts as +0, so a zero y with a negative x gives +pi.
+double tan_d(float x);
+double atan2_d(float y, float x, std::source_location where = std::source_location::current());
+
+// Double-precision twins (arguments and results double), same domain rules.
+double sin_dp(double x, std::source_location where = std::source_location::current());
+double cos_dp(double x, std::source_location where = std::source_location::current());
+double sqrt_dp(double x, std::source_location where = std::source_location::current());
+double tan_dp(double x);
+double atan_dp(double x);
+double atan2_dp(double y, double x, std::source_location where = std::source_location::current());
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+// Unhandled failures: what the run does when it meets a problem that no routine
+// of the suite handles itself.
+//
+// The run ends at once: a message on standard error names what happened and the
+// unit, function or array concerned; lines tracing the active routines with their
+// source lines follow; every open file is closed (output keeps what was written);
+// the exit status is the failure's severity.
+#pragma once
+
+#include <source_location>
+#include <string_view>
+
+namespace rt {
+
+enum class severity : int {
+  stray_character = 4,  // a stray character in a number, an index or substring out of bounds
+  out_of_bounds = 4,
+  domain = 8,           // an elementary function called outside its domain
+  end_of_file = 12,     // end of file where a line or value is still expected
+};
+
+// Exit status of an orderly refusal: a control file or an input value that a
+// program rejects with its own console message (not an unhandled failure).
+inline constexpr int refusal_status = 1;
+
+// End the run as an unhandled failure of the given severity.
+[[noreturn]] void fail(severity kind, std::string_view message,
+                       std::source_location where = std::source_location::current());
+
+// End the run: close every open file, flush the console, exit with `status`.
+[[noreturn]] void stop(int status);
+
+// Marks a routine as active for the failure trace, for the lifetime of the object.
+// Declare one at the top of a routine: `rt::trace_scope scope("rupgeomf");`
+class trace_scope {
+ public:
+  explicit trace_scope(const char* routine, std::source_location where = std::source_location::current());
+  ~trace_scope();
+  trace_scope(const trace_scope&) = delete;
+  trace_scope& operator=(const trace_scope&) = delete;
+};
+
+}  // namespace rt

@@ -1,0 +1,54 @@
+// Fixed-width output fields and the records made of them.
+//
+// Every field fills exactly its width:
+//   - integer (w): decimal digits, "-" before a negative value, right-aligned;
+//   - fixed-point (w, d): the value rounded to d decimals (to nearest, an exact
+//     half to the even digit), right-aligned with exactly d digits after the
+//     point; a negative value that rounds to zero has no sign; a magnitude below
+//     1 gets a 0 before the point when the field has room (w >= d + 2, or d + 3
+//     when negative), otherwise the point comes first; a single value is written
+//     with at most 9 significant digits, a double with at most 16, further digit
+//     positions written as zeros;
+//   - scientific (w, d): d + 1 significant digits as one non-zero digit, the
+//     point, d digits and the exponent E+dd (for magnitudes 100 to 999 the sign
+//     and three digits without the letter); zero is 0., d zeros and E+00;
+//   - text (w): a shorter text right-aligned after blanks, a longer one cut to
+//     its first w characters;
+//   - a value that needs more than w columns fills the field with w asterisks;
+//     NaN and Inf (with "-" when the sign bit is set) stand from the field's
+//     first column, followed by blanks.
+// A record ends with its last written field: blanks that no field follows are
+// not written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+[[nodiscard]] std::string format_integer(long long v, int w);
+[[nodiscard]] std::string format_fixed(float v, int w, int d);
+[[nodiscard]] std::string format_fixed(double v, int w, int d);
+[[nodiscard]] std::string format_scientific(float v, int w, int d);
+[[nodiscard]] std::string format_text(std::string_view t, int w);
+
+// A line built field by field, left to right.
+class record {
+ public:
+  record& blanks(int n);                  // n positional blanks, written only if a field follows
+  record& text(std::string_view t);       // a text at its full length
+  record& text(std::string_view t, int w);
+  record& integer(long long v, int w);
+  record& fixed(float v, int w, int d);
+  record& fixed(double v, int w, int d);
+  record& scientific(float v, int w, int d);
+  // The finished line (without line end).
+  [[nodiscard]] const std::string& str() const { return line_; }
+
+ private:
+  void flush_blanks();
+  std::string line_;
+  int pending_blanks_ = 0;
+};
+
+}  // namespace rt

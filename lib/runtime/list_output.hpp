@@ -1,0 +1,44 @@
+// Free-form (list-directed) writing of one output line.
+//
+// The line begins with a blank. Each number is followed by one blank, except
+// the last item of the line; a text is followed directly by a following text and
+// by one blank before a following number. Texts are written at their full length.
+//   - integers: plain decimal digits, "-" in front when negative;
+//   - single reals: 9 significant digits, fixed-point form when the magnitude is
+//     from 0.1 up to (not including) 1E9 ("12.5000000", "3.00000000",
+//     "0.100000001"), otherwise exponent form with 8 decimals ("0.00000000E+00",
+//     "1.00000000E+09", "-5.00000007E-02");
+//   - double reals: 16 significant digits in fixed-point form from 0.1 up to 1E16,
+//     otherwise exponent form with 15 decimals;
+//   - exponents have a sign and two digits, three digits without the letter E
+//     for magnitudes from 100 up;
+//   - not-a-number and infinities: "NaN", "Inf", with "-" when the sign bit is set.
+// A free-form line is never broken, however long.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class list_line {
+ public:
+  list_line& text(std::string_view t);
+  list_line& num(int v);
+  list_line& num(float v);
+  list_line& num(double v);
+  // The finished line (without line end).
+  [[nodiscard]] const std::string& str() const { return line_; }
+
+ private:
+  enum class last_item { none, text, number };
+  void before_number();
+  std::string line_ = " ";
+  last_item last_ = last_item::none;
+};
+
+// The free-form forms of single numbers, without the line's leading blank.
+[[nodiscard]] std::string list_real(float v);
+[[nodiscard]] std::string list_real(double v);
+
+}  // namespace rt

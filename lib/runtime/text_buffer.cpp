@@ -1,0 +1,22 @@
+#include "runtime/text_buffer.hpp"
+
+#include "runtime/failure.hpp"
+#include "runtime/units.hpp"
+
+namespace rt {
+
+bool read_text(int lun, std::string& buf) {
+  std::string line;
+  if (!read_line(lun, line)) return false;
+  assign_text(buf, line);
+  return true;
+}
+
+void read_text_required(int lun, std::string& buf, std::source_location where) {
+  if (!read_text(lun, buf)) {
+    fail(severity::end_of_file,
+         "end of file on unit " + std::to_string(lun) + " (" + unit_name(lun) + ") where a line is still expected", where);
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,1 @@
+#include "text/control_file_prompt.hpp"

@@ -1,0 +1,1 @@
+#include "text/rc_subs.hpp"

@@ -1,0 +1,1 @@
+#include "text/trim_c.hpp"

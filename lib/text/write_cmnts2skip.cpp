@@ -1,0 +1,1 @@
+#include "text/write_cmnts2skip.hpp"

@@ -1,0 +1,11 @@
+// Copying a comment block to an output file.
+#pragma once
+
+#include <span>
+#include <string>
+
+// nu_out (in): output unit.
+// cmnts2skip (in): the block's lines.
+// nc_cmnts2skip (in): number of lines to write (nothing when below 1); each is
+//   written 80 characters wide: its first 80 characters, trimmed, blank-padded.
+void write_cmnts2skip(int nu_out, std::span<const std::string> cmnts2skip, int nc_cmnts2skip);

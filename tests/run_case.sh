@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs one program case and compares what the program produced with what the
+# case expects, byte for byte.
+#
+#   run_case.sh PROGRAM CASE_DIR
+#
+# A case folder holds:
+#   stdin                  the console answers (the program reads /dev/null when absent)
+#   files/                 files copied into the empty working folder before the run
+#   expected/status        the expected exit status (a number)
+#   expected/stdout        the expected console output
+#   expected/files/        every file here must exist after the run with exactly this content
+#   expected/absent        optional: names of files that must not exist after the run, one a line
+#   expected/stderr_contains optional: texts that must each appear in the error stream, one a line
+#   expected/stderr_empty  optional: present when the error stream must be empty
+set -u
+program=$1
+case_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ -d "$case_dir/files" ]; then cp -R "$case_dir/files/." "$work/"; fi
+stdin_file=/dev/null
+[ -f "$case_dir/stdin" ] && stdin_file="$case_dir/stdin"
+
+(cd "$work" && exec "$program" <"$stdin_file" >"$work/.stdout" 2>"$work/.stderr")
+status=$?
+ok=1
+
+expected_status=$(tr -d '[:space:]' <"$case_dir/expected/status")
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status: expected $expected_status, got $status"
+  ok=0
+fi
+if ! cmp -s "$case_dir/expected/stdout" "$work/.stdout"; then
+  echo "console output differs (expected, then produced):"
+  diff "$case_dir/expected/stdout" "$work/.stdout" | head -n 60
+  ok=0
+fi
+if [ -d "$case_dir/expected/files" ]; then
+  while IFS= read -r -d '' want; do
+    rel=${want#"$case_dir/expected/files/"}
+    if [ ! -f "$work/$rel" ]; then
+      echo "file $rel: not produced"
+      ok=0
+    elif ! cmp -s "$want" "$work/$rel"; then
+      echo "file $rel differs (expected, then produced):"
+      diff "$want" "$work/$rel" | head -n 60
+      ok=0
+    fi
+  done < <(find "$case_dir/expected/files" -type f -print0)
+fi
+if [ -f "$case_dir/expected/absent" ]; then
+  while IFS= read -r name; do
+    [ -z "$name" ] && continue
+    if [ -e "$work/$name" ]; then echo "file $name: exists but must not"; ok=0; fi
+  done <"$case_dir/expected/absent"
+fi
+if [ -f "$case_dir/expected/stderr_contains" ]; then
+  while IFS= read -r text; do
+    [ -z "$text" ] && continue
+    if ! grep -qF -- "$text" "$work/.stderr"; then echo "error stream lacks: $text"; ok=0; fi
+  done <"$case_dir/expected/stderr_contains"
+fi
+if [ -f "$case_dir/expected/stderr_empty" ] && [ -s "$work/.stderr" ]; then
+  echo "error stream must be empty, holds:"
+  head -n 20 "$work/.stderr"
+  ok=0
+fi
+if [ $ok = 0 ]; then
+  echo "--- error stream ---"
+  head -n 20 "$work/.stderr"
+  exit 1
+fi
+exit 0
