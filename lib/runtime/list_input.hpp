@@ -1,22 +1,34 @@
 // Free-form (list-directed) reading of numbers.
 //
 // Values are separated by blanks, tabs, a comma (with optional blanks around it)
-// or line ends. A read that finds too few values on its line continues on the
-// following lines (blank lines are passed over); the rest of the line on which
-// the read's last value stands is ignored, so "3.0 km" reads 3.0.
-//   - Two commas in a row (blanks between them allowed), or a comma before the
-//     first value of the read, give a null value: that variable keeps its value.
-//   - A slash ends the read; the remaining variables keep their values.
-//   - r*value stands for r copies of value, r* for r null values (r >= 1).
+// or line ends; a value text runs up to the next blank, tab, comma, slash or line
+// end. A read that finds too few values on its line continues on the following
+// lines (blank lines are passed over); the rest of the line on which the read's
+// last value stands is ignored, so "3.0 km" reads 3.0, and the next read of the
+// unit starts at the next line.
+//   - Two commas in a row (blanks or line ends between them allowed), or a comma
+//     before the first value of the read, give a null value: that variable keeps
+//     its value. A line that ends after a comma holds no null: "1," then "2"
+//     reads 1 and 2.
+//   - A slash ends the read; the remaining variables keep their values and the
+//     rest of its line is ignored. "3/" is the value 3, then the slash.
+//   - r*value stands for r copies of value, r* for r null values (r an unsigned
+//     integer >= 1); a count beyond the variables left is cut. "0*5", "*5" are
+//     no numbers.
 //   - A real converts to the nearest single (float target) or double (double
-//     target) value; forms: [sign]digits[.digits][exponent] with the exponent
-//     letter E, D or Q in either case (or a sign directly after the digits),
-//     INF, INFINITY and NAN in any case. -0 reads as a negative zero.
+//     target) value; forms: [sign]digits[.digits][exponent], with at least one
+//     digit, the exponent being a letter E, D or Q in either case with an
+//     optional sign and digits, or a sign directly followed by digits ("2.5+2"
+//     is 250); an exponent letter without digits ("1.5E") is refused. Also INF,
+//     INFINITY and NAN in any case, with an optional sign (kept in the sign bit).
+//     -0 reads as a negative zero; a value beyond the type's range reads as an
+//     infinity of its sign, one too small for it as a zero of its sign.
 //   - An integer target takes [sign]digits only, within the 32-bit range.
+//   - A read with no variables still takes one line (and skips it).
 // A value that is not a number (or an integer out of range) is an unhandled
 // failure of severity stray_character; reaching the end of the input while a
 // value is still expected is one of severity end_of_file. The failure message
-// names the unit (or the internal line) and the item number.
+// names the unit (or the internal line), the item number and the value text.
 #pragma once
 
 #include <initializer_list>
