@@ -16,7 +16,10 @@
 //     its first w characters;
 //   - a value that needs more than w columns fills the field with w asterisks;
 //     NaN and Inf (with "-" when the sign bit is set) stand from the field's
-//     first column, followed by blanks.
+//     first column, followed by blanks (asterisks when even that does not fit).
+// Rounding is from the exact binary value. A negative zero is written as a zero,
+// without sign, in fixed-point and scientific fields. A width of 0 or less gives
+// an empty field; a negative number of decimals counts as 0.
 // A record ends with its last written field: blanks that no field follows are
 // not written.
 #pragma once
@@ -26,6 +29,7 @@
 
 namespace rt {
 
+// Each returns one field of exactly w characters: value v, width w, d decimals.
 [[nodiscard]] std::string format_integer(long long v, int w);
 [[nodiscard]] std::string format_fixed(float v, int w, int d);
 [[nodiscard]] std::string format_fixed(double v, int w, int d);

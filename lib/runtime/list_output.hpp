@@ -12,7 +12,11 @@
 //     otherwise exponent form with 15 decimals;
 //   - exponents have a sign and two digits, three digits without the letter E
 //     for magnitudes from 100 up;
-//   - not-a-number and infinities: "NaN", "Inf", with "-" when the sign bit is set.
+//   - not-a-number and infinities: "NaN", "Inf", with "-" when the sign bit is set;
+//     a negative zero keeps its sign as well ("-0.00000000E+00").
+// Reals are rounded to nearest from their exact binary value, an exact half to
+// the even digit; the range tests are made on the value as stored (0.1F itself,
+// a little above 0.1, is the first single value in fixed-point form).
 // A free-form line is never broken, however long.
 #pragma once
 
@@ -37,7 +41,8 @@ class list_line {
   last_item last_ = last_item::none;
 };
 
-// The free-form forms of single numbers, without the line's leading blank.
+// The free-form forms of single numbers, without the line's leading blank:
+// list_real(12.5F) is "12.5000000", list_real(0.05F) "5.00000007E-02".
 [[nodiscard]] std::string list_real(float v);
 [[nodiscard]] std::string list_real(double v);
 
