@@ -12,7 +12,7 @@
 // nu (in): the control-file unit, positioned at the start of a line.
 // comment (out): lines 1 to ncomments of the block; each element keeps its
 //   declared length. Lines beyond the array's size are read as part of the
-//   block but not stored.
+//   block but not stored; elements after line ncomments are left as they were.
 // ncomments (out): number of lines stored (0 at the end of the file at once).
 // On return nu stands at the start of the line that ended the block (stepped
 // back), or at the end of the file.

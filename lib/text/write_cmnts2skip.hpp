@@ -4,8 +4,10 @@
 #include <span>
 #include <string>
 
-// nu_out (in): output unit.
+// nu_out (in): output unit, connected.
 // cmnts2skip (in): the block's lines.
-// nc_cmnts2skip (in): number of lines to write (nothing when below 1); each is
-//   written 80 characters wide: its first 80 characters, trimmed, blank-padded.
+// nc_cmnts2skip (in): number of lines to write, from the first (nothing when
+//   below 1; more than cmnts2skip holds is the out-of-bounds failure). Each is
+//   written 80 characters wide: its first 80 characters, trimmed, blank-padded,
+//   trailing blanks included.
 void write_cmnts2skip(int nu_out, std::span<const std::string> cmnts2skip, int nc_cmnts2skip);
