@@ -1,1 +1,176 @@
-int main() { return 0; }
+// tracemap: the map outline of every fault rectangle of a control file, as a
+// closed ring of five latitude/longitude vertices with descriptive texts.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "fault_corners.hpp"
+#include "runtime/failure.hpp"
+#include "runtime/fixed_fields.hpp"
+#include "runtime/list_input.hpp"
+#include "runtime/list_output.hpp"
+#include "runtime/text_buffer.hpp"
+#include "runtime/units.hpp"
+#include "text/control_file_prompt.hpp"
+#include "text/get_lun.hpp"
+#include "text/skip.hpp"
+#include "text/trim_c.hpp"
+#include "text/upstr.hpp"
+
+namespace {
+
+// A NaN with a payload that no number read from the control file carries: it
+// marks the quantities of the first group that nothing has set yet (a null
+// value or an early slash there has no earlier group to fall back on).
+constexpr std::uint32_t unset_bits = 0x7fd0e5e7u;
+
+bool is_unset(float v) { return std::bit_cast<std::uint32_t>(v) == unset_bits; }
+
+// Refuses the run: the message on the console, both files closed in the order
+// of a normal end (a unit of -1 is not open), a non-zero exit.
+[[noreturn]] void refuse(const std::string& message, int nu_ctl, int nu_col) {
+  rt::write_line(rt::console_out, message);
+  rt::close_unit(nu_ctl);
+  rt::close_unit(nu_col);
+  rt::stop(rt::refusal_status);
+}
+
+}  // namespace
+
+int main() {
+  rt::trace_scope scope("tracemap");
+
+  // Dialogue: a blank answer (the whole of it) takes the default name.
+  std::string f_ctl = rt::blanks(300);
+  int nc_f_ctl = 0;
+  control_file_prompt(" Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
+                      default_test::whole_answer, f_ctl, nc_f_ctl);
+  int nu_ctl = 0;
+  get_lun(nu_ctl);
+  rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
+  rt::write_line(rt::console_out, " " + std::string(rt::head(f_ctl, nc_f_ctl)));
+
+  // Head of the control file: two lines of text, the output name, one line.
+  skip(nu_ctl, 2);
+  std::string f_col = rt::blanks(300);
+  rt::read_text_required(nu_ctl, f_col);
+  int nc_f_col = 0;
+  trim_c(f_col, nc_f_col);
+  if (nc_f_col == 0) refuse(" Line 3 of the control file names no output file; QUITTING!", nu_ctl, -1);
+  int nu_col = 0;
+  get_lun(nu_col);
+  rt::open_output(nu_col, rt::head(f_col, nc_f_col));
+  rt::write_line(nu_col, " vertex      lat      long fault_info");
+  skip(nu_ctl, 1);
+
+  // Values read for one group stay until the next group overwrites them.
+  const float unset = std::bit_cast<float>(unset_bits);
+  float alat_ref = unset;
+  float along_ref = unset;
+  float depth = unset;
+  float strike = unset;
+  float dip = unset;
+  std::array<float, 2> s{unset, unset};
+  std::array<float, 2> w{unset, unset};
+  std::array<float, 4> vlat{};
+  std::array<float, 4> vlong{};
+  std::array<std::string, 5> fault_info;
+  fault_info.fill(rt::blanks(80));
+  std::string buf = rt::blanks(80);
+  bool first_group = true;
+
+  for (;;) {
+    buf = rt::blanks(80);
+    rt::read_text_required(nu_ctl, buf);
+    rt::write_line(rt::console_out, " " + buf);
+    int nc_buf = 0;
+    trim_c(buf, nc_buf);
+    fault_info[0] = buf;
+    upstr(buf);
+    if (buf.starts_with("STOP")) {
+      rt::close_unit(nu_ctl);
+      rt::close_unit(nu_col);
+      rt::stop(0);
+    }
+
+    rt::read_list(nu_ctl, {&alat_ref, &along_ref, &depth, &strike, &dip, &s[0], &s[1], &w[0], &w[1]});
+    if (first_group) {
+      const std::array<std::pair<const char*, float>, 9> given{{{"alat_ref", alat_ref},
+                                                                {"along_ref", along_ref},
+                                                                {"depth", depth},
+                                                                {"strike", strike},
+                                                                {"dip", dip},
+                                                                {"s(1)", s[0]},
+                                                                {"s(2)", s[1]},
+                                                                {"w(1)", w[0]},
+                                                                {"w(2)", w[1]}}};
+      std::string missing;
+      for (const auto& [name, value] : given) {
+        if (is_unset(value)) missing += (missing.empty() ? "" : ", ") + std::string(name);
+      }
+      if (!missing.empty()) {
+        refuse(" The first fault group gives no value for " + missing + "; QUITTING!", nu_ctl, nu_col);
+      }
+      first_group = false;
+    }
+
+    rt::assign_text(fault_info[1], rt::record()
+                                       .text("ref_lat=")
+                                       .blanks(1)
+                                       .fixed(alat_ref, 7, 3)
+                                       .blanks(1)
+                                       .text("ref_long=")
+                                       .blanks(1)
+                                       .fixed(along_ref, 8, 3)
+                                       .str());
+    rt::assign_text(fault_info[2], rt::record().text("ref_depth=").blanks(1).fixed(depth, 6, 3).str());
+    rt::assign_text(fault_info[3], rt::record()
+                                       .text("strike=")
+                                       .blanks(1)
+                                       .fixed(strike, 6, 1)
+                                       .blanks(1)
+                                       .text("dip=")
+                                       .blanks(1)
+                                       .fixed(dip, 5, 1)
+                                       .str());
+    rt::assign_text(fault_info[4], rt::record()
+                                       .text("s1, s2=")
+                                       .blanks(1)
+                                       .fixed(s[0], 5, 1)
+                                       .blanks(1)
+                                       .fixed(s[1], 5, 1)
+                                       .text("; w1, w2=")
+                                       .blanks(1)
+                                       .fixed(w[0], 5, 1)
+                                       .blanks(1)
+                                       .fixed(w[1], 5, 1)
+                                       .str());
+
+    fault_corners(alat_ref, along_ref, strike, dip, s, w, vlat, vlong);
+
+    // The ring: top edge, bottom edge back, closed at corner 1. The row number
+    // is the line's place in the ring, not the corner number.
+    const std::array<int, 5> iorder{1, 3, 4, 2, 1};
+    for (int i = 1; i <= 5; ++i) {
+      std::string& text = fault_info[static_cast<std::size_t>(i - 1)];
+      int nc_fault_info = 0;
+      trim_c(text, nc_fault_info);
+      const auto k = static_cast<std::size_t>(iorder[static_cast<std::size_t>(i - 1)] - 1);
+      rt::write_line(nu_col, rt::record()
+                                 .blanks(6)
+                                 .integer(i, 1)
+                                 .blanks(1)
+                                 .fixed(vlat[k], 8, 4)
+                                 .blanks(1)
+                                 .fixed(vlong[k], 9, 4)
+                                 .blanks(1)
+                                 .text("\"")
+                                 .text(rt::head(text, nc_fault_info))
+                                 .text("\"")
+                                 .str());
+    }
+    rt::write_line(nu_col, rt::list_line().str());
+  }
+}

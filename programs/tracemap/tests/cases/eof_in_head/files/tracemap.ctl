@@ -1,0 +1,3 @@
+tracemap control file
+line 2 is not read either
+out.txt

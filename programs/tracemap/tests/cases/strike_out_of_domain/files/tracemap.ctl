@@ -1,0 +1,9 @@
+tracemap control file
+line 2 is not read either
+out.txt
+title line, then: lat long depth strike dip s1 s2 w1 w2
+Whole fault
+35 -118 5 90 30 0 20 0 10
+Huge strike
+35 -118 5 5e7 30 0 20 0 10
+stop
