@@ -128,7 +128,8 @@ void write_line(int lun, std::string_view text) {
     if (!u.output) fail(severity::out_of_bounds, "write to input unit " + std::to_string(lun) + " (" + u.name + ")");
     f = u.file;
   }
-  if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fputc('\n', f) == EOF) {
+  // fwrite is not given the (possibly null) data of an empty text.
+  if ((!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) || std::fputc('\n', f) == EOF) {
     fail(severity::stray_character, "write error on unit " + std::to_string(lun));
   }
 }
