@@ -1,1 +1,133 @@
-int main() { return 0; }
+// twopoint: great-circle distance, azimuth and back azimuth between the two
+// points of every pair of a control file, once through double-precision working
+// values (distazdp) and once in single precision (distaz) from the same points
+// rounded to single, written one block above the other so they can be compared.
+//
+// Control file: line 1 skipped; line 2 the results-file name; line 3 skipped;
+// line 4 sign_west_longitude; line 5 skipped; then groups of a title line and
+// two point lines (latitude, longitude in degrees), up to a title that starts
+// with STOP.
+#include <string>
+
+#include "distazdp.hpp"
+#include "geo/distaz.hpp"
+#include "runtime/failure.hpp"
+#include "runtime/fixed_fields.hpp"
+#include "runtime/list_input.hpp"
+#include "runtime/list_output.hpp"
+#include "runtime/precision.hpp"
+#include "runtime/text_buffer.hpp"
+#include "runtime/units.hpp"
+#include "text/control_file_prompt.hpp"
+#include "text/get_lun.hpp"
+#include "text/skip.hpp"
+#include "text/trim_c.hpp"
+#include "text/upstr.hpp"
+
+namespace {
+
+// The 70-column result line of one distance computation.
+std::string result_line(float rdeg, float rkm, float az, float baz) {
+  return rt::record()
+      .blanks(2)
+      .text("dst(degree), dst(km), az, baz = ")
+      .blanks(1)
+      .scientific(rdeg, 10, 3)
+      .blanks(1)
+      .scientific(rkm, 10, 3)
+      .blanks(1)
+      .fixed(az, 6, 2)
+      .blanks(1)
+      .fixed(baz, 6, 2)
+      .str();
+}
+
+// Free-form lines of one point: the read values, and the same rounded to single.
+std::string point_line(double alat, double along) { return rt::list_line().num(alat).num(along).str(); }
+std::string point_line(float alat, float along) { return rt::list_line().num(alat).num(along).str(); }
+
+}  // namespace
+
+int main() {
+  rt::trace_scope scope("twopoint");
+
+  std::string f_ctl = rt::blanks(100);
+  int nc_f_ctl = 0;
+  control_file_prompt(" Enter name of control file (cr=TWOPOINT.CTL; CTL-BRK to quit): ", "twopoint.ctl",
+                      default_test::first_four, f_ctl, nc_f_ctl);
+  trim_c(f_ctl, nc_f_ctl);
+  int nu_ctl = 0;
+  get_lun(nu_ctl);
+  rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
+  rt::write_line(rt::console_out, rt::list_line().text(" Control file: ").text(rt::head(f_ctl, nc_f_ctl)).str());
+
+  skip(nu_ctl, 1);
+  std::string f_out = rt::blanks(100);
+  int nc_f_out = 0;
+  rt::read_text_required(nu_ctl, f_out);
+  trim_c(f_out, nc_f_out);
+  // A blank name line names no file: refuse the run rather than guess one.
+  if (nc_f_out == 0) {
+    rt::write_line(rt::console_out, " The results-file name on line 2 of the control file is blank; QUITTING!");
+    rt::close_unit(nu_ctl);
+    rt::stop(rt::refusal_status);
+  }
+  int nu_out = 0;
+  get_lun(nu_out);
+  rt::open_output(nu_out, rt::head(f_out, nc_f_out));
+
+  skip(nu_ctl, 1);
+  // Set before the read: a null value or a slash on line 4 leaves it as it is.
+  float sign_west_longitude = 0.0f;
+  rt::read_list(nu_ctl, {&sign_west_longitude});
+  const std::string setting =
+      rt::record().blanks(1).text(" sign_west_longitude = ").blanks(1).fixed(sign_west_longitude, 5, 1).str();
+  rt::write_line(rt::console_out, setting);
+  rt::write_line(nu_out, setting);
+
+  skip(nu_ctl, 1);
+
+  // Set before the first group for the same reason as sign_west_longitude.
+  double alat_1 = 0.0, along_1 = 0.0, alat_2 = 0.0, along_2 = 0.0;
+  float rdeg = 0.0f, rkm = 0.0f, az = 0.0f, baz = 0.0f;
+  std::string buf;
+  int nc_buf = 0;
+  for (;;) {
+    buf = rt::blanks(60);
+    rt::read_text_required(nu_ctl, buf);
+    // The title goes out untrimmed, all 60 columns, before it is tested.
+    rt::write_line(rt::console_out, rt::list_line().text(buf).str());
+    rt::write_line(nu_out, rt::list_line().str());
+    rt::write_line(nu_out, buf);
+
+    trim_c(buf, nc_buf);
+    std::string buf4 = buf.substr(0, 4);
+    upstr(buf4);
+    if (buf4 == "STOP") {
+      rt::write_line(rt::console_out, " Results written to " + std::string(rt::head(f_out, nc_f_out)));
+      rt::close_unit(nu_ctl);
+      rt::close_unit(nu_out);
+      rt::stop(0);
+    }
+
+    rt::read_list(nu_ctl, {&alat_1, &along_1});
+    rt::read_list(nu_ctl, {&alat_2, &along_2});
+    rt::write_line(rt::console_out, point_line(alat_1, along_1));
+    rt::write_line(rt::console_out, point_line(alat_2, along_2));
+
+    rt::write_line(nu_out, " Double precision: ");
+    rt::write_line(nu_out, point_line(alat_1, along_1));
+    rt::write_line(nu_out, point_line(alat_2, along_2));
+    distazdp(sign_west_longitude, alat_1, along_1, alat_2, along_2, rdeg, rkm, az, baz);
+    rt::write_line(nu_out, result_line(rdeg, rkm, az, baz));
+
+    // The single block starts from the same points rounded to single precision.
+    const float alat_1s = rt::sp(alat_1), along_1s = rt::sp(along_1);
+    const float alat_2s = rt::sp(alat_2), along_2s = rt::sp(along_2);
+    rt::write_line(nu_out, " Single precision: ");
+    rt::write_line(nu_out, point_line(alat_1s, along_1s));
+    rt::write_line(nu_out, point_line(alat_2s, along_2s));
+    distaz(sign_west_longitude, alat_1s, along_1s, alat_2s, along_2s, rdeg, rkm, az, baz);
+    rt::write_line(nu_out, result_line(rdeg, rkm, az, baz));
+  }
+}
