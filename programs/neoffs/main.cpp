@@ -1,1 +1,122 @@
-int main() { return 0; }
+// neoffs: north and east offsets, and their resultant, of a point from a
+// reference point, once from the latitude tables of neoffs_f and once on a
+// sphere, for every group of a control file.
+//
+// Control file: line 1 skipped; line 2 the output-file name; line 3 skipped;
+// then groups of a title line, the reference latitude and longitude and the
+// point's latitude and longitude (degrees, east positive, free form), up to a
+// title that starts with STOP.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "geo/neoffs_f.hpp"
+#include "runtime/failure.hpp"
+#include "runtime/fixed_fields.hpp"
+#include "runtime/list_input.hpp"
+#include "runtime/list_output.hpp"
+#include "runtime/text_buffer.hpp"
+#include "runtime/units.hpp"
+#include "sphere_offsets.hpp"
+#include "text/control_file_prompt.hpp"
+#include "text/get_lun.hpp"
+#include "text/trim_c.hpp"
+#include "text/upstr.hpp"
+
+namespace {
+
+// A results line: the label, then each value as a blank and a 10-column field
+// with 5 decimals.
+std::string values_line(std::string_view label, std::initializer_list<float> values) {
+  rt::record line;
+  line.text(label);
+  for (const float v : values) line.blanks(1).fixed(v, 10, 5);
+  return line.str();
+}
+
+// Console message of a refused run; both files are closed as at a normal end.
+[[noreturn]] void refuse(const std::string& message, int nu_in, int nu_out) {
+  rt::write_line(rt::console_out, message);
+  rt::close_unit(nu_in);
+  rt::close_unit(nu_out);
+  rt::stop(rt::refusal_status);
+}
+
+}  // namespace
+
+int main() {
+  rt::trace_scope scope("neoffs");
+
+  std::string f_in = rt::blanks(30);
+  int nc_f_in = 0;
+  control_file_prompt(" Enter name of control file (cr = NEOFFS.CTL; CTL-BRK to quit): ", "neoffs.ctl",
+                      default_test::first_four, f_in, nc_f_in);
+  int nu_in = 0;
+  get_lun(nu_in);
+  rt::open_input(nu_in, rt::head(f_in, nc_f_in));
+  rt::write_line(rt::console_out, rt::list_line().text(rt::head(f_in, nc_f_in)).str());
+
+  std::string skipped;  // lines 1 and 3 hold any text
+  rt::read_text_required(nu_in, skipped);
+
+  std::string f_out = rt::blanks(30);
+  int nc_f_out = 0;
+  rt::read_text_required(nu_in, f_out);
+  trim_c(f_out, nc_f_out);
+  // A blank line 2 names no file: refuse the run rather than invent a name.
+  if (nc_f_out == 0) {
+    rt::write_line(rt::console_out, " The output file name on line 2 of the control file is blank; QUITTING!");
+    rt::close_unit(nu_in);
+    rt::stop(rt::refusal_status);
+  }
+  int nu_out = 0;
+  get_lun(nu_out);
+  rt::open_output(nu_out, rt::head(f_out, nc_f_out));
+
+  rt::read_text_required(nu_in, skipped);
+
+  // Set before the first group: a null value or a slash in a point's numbers
+  // leaves a variable as it was.
+  float alat_ref = 0.0f, along_ref = 0.0f, vlat = 0.0f, vlong = 0.0f;
+  float vn = 0.0f, ve = 0.0f;
+  std::string buf;
+  int nc_buf = 0;
+  for (;;) {
+    buf = rt::blanks(70);
+    rt::read_text_required(nu_in, buf);
+    trim_c(buf, nc_buf);
+    rt::write_line(rt::console_out, rt::list_line().text(rt::head(buf, nc_buf)).str());
+    rt::write_line(nu_out, rt::list_line().str());
+    rt::write_line(nu_out, rt::record().text(rt::head(buf, nc_buf)).str());
+
+    upstr(buf);
+    if (buf.compare(0, 4, "STOP") == 0) {
+      rt::close_unit(nu_in);
+      rt::close_unit(nu_out);
+      rt::stop(0);
+    }
+
+    rt::read_list(nu_in, {&alat_ref, &along_ref});
+    rt::read_list(nu_in, {&vlat, &vlong});
+    // The tables end at 70 degrees; a reference point beyond them (or a NaN
+    // latitude) has no table offsets, so the run stops before computing any.
+    if (!neoffs_f_covers(alat_ref)) {
+      refuse(rt::list_line()
+                 .text("Reference latitude")
+                 .num(alat_ref)
+                 .text("lies outside the latitude tables (-70 to 70 degrees); QUITTING!")
+                 .str(),
+             nu_in, nu_out);
+    }
+
+    neoffs_f(vlat, vlong, alat_ref, along_ref, vn, ve);
+    rt::write_line(nu_out, values_line(" Ref. lat, long. = ", {alat_ref, along_ref}));
+    rt::write_line(nu_out, values_line(" vlat, vlong = ", {vlat, vlong}));
+    rt::write_line(nu_out, values_line(" Using Richter tables: Distance north, east, dist (km) = ",
+                                       {vn, ve, resultant(vn, ve)}));
+
+    sphere_offsets(vlat, vlong, alat_ref, along_ref, vn, ve);
+    rt::write_line(nu_out, values_line(" Using sphere approx : Distance north, east, dist (km) = ",
+                                       {vn, ve, resultant(vn, ve)}));
+  }
+}

@@ -1,0 +1,18 @@
+// North and east offsets of a point on a sphere of radius earth_radius_km, and
+// the resultant of a north and an east offset.
+#pragma once
+
+// A longitude difference reduced by whole turns of 360 degrees into (-180, 180].
+// dlong (in): degrees, any value. A difference already in the range comes back
+//   unchanged; NaN and infinities come back as they are.
+double reduced_longitude_difference(double dlong);
+
+// vlat, vlong (in): the point, degrees (longitude east positive).
+// alat_ref, along_ref (in): the reference point, degrees.
+// vn, ve (out): km north and east of the reference point; the north offset is
+//   independent of latitude, the east offset taken at the mean latitude.
+void sphere_offsets(float vlat, float vlong, float alat_ref, float along_ref, float& vn, float& ve);
+
+// The single-precision length of the offset (vn, ve), km: the sum of squares
+// rounded to single, then its square root rounded to single.
+float resultant(float vn, float ve);

@@ -1,0 +1,2 @@
+neoffs: north/east offsets
+neoffs.out
