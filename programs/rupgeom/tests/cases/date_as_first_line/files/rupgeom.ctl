@@ -1,0 +1,3 @@
+12/20/19
+! output file
+rupgeom.out

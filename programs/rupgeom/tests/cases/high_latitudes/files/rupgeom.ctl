@@ -1,0 +1,20 @@
+! rupgeom control file
+!   layout date of this file
+12/20/19
+! output file
+rupgeom.out
+! Minimum depth h_min_c (km) for r_cmpbl
+!  copied to the report with its value
+0.0
+! Number of fault segments
+1
+! Cartesian coordinates (Y/N)?
+|  Y: km north and east of one origin; N: degrees
+degrees
+! Segments: N_ref E_ref elev_ref h_ref strike dip s1 s2 w1 w2
+70.0000 -150.0000 0.0 1.0 90.0 45.0 0.0 10.0 0.0 10.0
+! Stations: N E elev text
+!  one station per line
+72.0 -150.1 0.0 station north of the tables
+-70.0 -150.0 0.0 antipodal latitude
+STOP
