@@ -5,8 +5,9 @@
 // (9 for a single value, 16 for a double), `k` the decimal exponent of a
 // value's first significant digit after rounding.
 //
-// The report lines of rupgeom hold some forty fixed-point fields of 7 columns
-// and 2 decimals per station, so the common case takes one double product:
+// A rupgeom report line holds six fixed-point fields of 7 columns and 2
+// decimals for every segment of every station, so the common case takes one
+// double product:
 // for a < 10^(8-d), a * 10^d has at most 8 digits before its point and carries
 // an error below 1E-8, which decides the rounding except within 1E-6 of a half.
 // Everything else (exact halves, wide values, many decimals) goes through the
@@ -29,7 +30,7 @@ void put_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w)
 
 // NaN and the infinities stand from the field's first column; returns false for
 // a finite value.
-bool put_special(std::string& out, double v, int w) {
+bool put_not_finite(std::string& out, double v, int w) {
   if (!std::isnan(v) && !std::isinf(v)) return false;
   const std::string_view name = std::signbit(v) ? (std::isnan(v) ? "-NaN" : "-Inf")
                                                 : (std::isnan(v) ? "NaN" : "Inf");
@@ -78,17 +79,41 @@ void put_fixed_digits(std::string& out, bool negative, std::string_view digits, 
 // too near a half to decide (or a, d are outside the range this covers).
 bool put_fixed_quick(std::string& out, bool negative, double a, int w, int d) {
   if (d > 8 || !(a < powers_of_ten[static_cast<std::size_t>(8 - d)])) return false;
-  const double y = a * powers_of_ten[static_cast<std::size_t>(d)];
-  const double whole = std::floor(y);
-  const double fraction = y - whole;  // exact
+  const double y = a * powers_of_ten[static_cast<std::size_t>(d)];  // below 1E8
+  const auto whole = static_cast<std::uint32_t>(y);
+  const double fraction = y - static_cast<double>(whole);  // exact
   if (std::fabs(fraction - 0.5) < 1e-6) return false;
-  const auto n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U);
-  // At least d + 1 digits, so that a value below 1 shows its zeros after the point.
-  char buf[24];
-  char* digits = buf + 8;
-  const auto res = std::to_chars(digits, buf + sizeof buf, n);
-  for (std::ptrdiff_t missing = d + 1 - (res.ptr - digits); missing > 0; --missing) *--digits = '0';
-  put_fixed_digits(out, negative, std::string_view(digits, static_cast<std::size_t>(res.ptr - digits)), w, d);
+  std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);
+  const bool sign = negative && n != 0;  // no "-0.00"
+  // The field is built backwards from its last column.
+  char buf[48];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  for (int i = 0; i < d; ++i) {
+    *--p = static_cast<char>('0' + n % 10U);
+    n /= 10U;
+  }
+  *--p = '.';
+  if (n != 0) {
+    do {
+      *--p = static_cast<char>('0' + n % 10U);
+      n /= 10U;
+    } while (n != 0);
+  } else if (w >= d + 2 + (sign ? 1 : 0)) {
+    *--p = '0';
+  }
+  if (sign) *--p = '-';
+  const auto length = static_cast<int>(end - p);
+  if (length > w) {
+    put_stars(out, w);
+    return true;
+  }
+  if (w <= static_cast<int>(sizeof buf)) {
+    while (p > end - w) *--p = ' ';
+  } else {
+    out.append(static_cast<std::size_t>(w - length), ' ');
+  }
+  out.append(p, end);
   return true;
 }
 
@@ -134,7 +159,7 @@ void put_fixed_exact(std::string& out, bool negative, double a, int w, int d, in
 void append_fixed(std::string& out, double v, int w, int d, int sig) {
   if (w <= 0) return;
   if (d < 0) d = 0;
-  if (put_special(out, v, w)) return;
+  if (put_not_finite(out, v, w)) return;
   const bool negative = std::signbit(v);
   const double a = std::fabs(v);
   if (put_fixed_quick(out, negative, a, w, d)) return;
@@ -154,7 +179,7 @@ void put_exponent(std::string& out, int k) {
 void append_scientific(std::string& out, float v, int w, int d) {
   if (w <= 0) return;
   if (d < 0) d = 0;
-  if (put_special(out, static_cast<double>(v), w)) return;
+  if (put_not_finite(out, static_cast<double>(v), w)) return;
   std::string body;
   const float a = std::fabs(v);
   if (a == 0.0F) {  // either zero: 0., d zeros, E+00
@@ -235,6 +260,8 @@ std::string format_text(std::string_view t, int w) {
 }
 
 void record::flush_blanks() {
+  // Report lines run to hundreds of characters: one allocation, not several.
+  if (line_.capacity() < 256) line_.reserve(256);
   line_.append(static_cast<std::size_t>(pending_blanks_), ' ');
   pending_blanks_ = 0;
 }

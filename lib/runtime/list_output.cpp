@@ -2,7 +2,7 @@
 //
 // Notation: `a` is the magnitude of the value being written, `k` the decimal
 // exponent of its first significant digit after rounding, `digits` the rounded
-// significant digits as one integer (9 of them for a single value).
+// significant digits as characters (9 for a single value, 16 for a double).
 //
 // rupgeom writes twelve single values per station and segment on its trace
 // lines, so the single form avoids the general (and several times slower)
@@ -13,6 +13,7 @@
 #include "runtime/list_output.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -23,8 +24,9 @@
 namespace rt {
 namespace {
 
-// Room for the longest form: "-" and 16 digits, the point, and "E+308".
-constexpr std::size_t number_room = 32;
+// Room for the longest form ("-", 16 digits, the point, "E+308") and for the
+// fixed-length copies of put_rounded.
+constexpr std::size_t number_room = 48;
 
 // 10^0 to 10^60; literals are converted exactly rounded, so the powers up to
 // 10^22 are exact and the others are within half a unit in the last place.
@@ -35,73 +37,80 @@ constexpr std::array<double, 61> powers_of_ten = {
     1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48, 1e49, 1e50, 1e51,
     1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
 
-// Significant digits of a value rounded to nearest (an exact half to the even
-// digit) from its exact binary value.
-struct rounded_digits {
-  char digits[17];  // the significant digits, not terminated
-  int count;        // how many: 9 for a single value, 16 for a double
-  int k;            // decimal exponent of the first digit
-};
+// The digit pairs "00" to "99", for writing two digits at a time.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
 
-// The exact conversion: std::to_chars in scientific form, taken apart.
+void put_pair(char* out, std::uint32_t n) { std::memcpy(out, digit_pairs.data() + 2 * n, 2); }
+
+// Writes n < 10^9 as exactly nine digits; four independent pairs keep the
+// chain of divisions short.
+void put_nine_digits(char* out, std::uint32_t n) {
+  const std::uint32_t rest = n % 100000000U;
+  const std::uint32_t high = rest / 10000U;
+  const std::uint32_t low = rest % 10000U;
+  out[0] = static_cast<char>('0' + n / 100000000U);
+  put_pair(out + 1, high / 100U);
+  put_pair(out + 3, high % 100U);
+  put_pair(out + 5, low / 100U);
+  put_pair(out + 7, low % 100U);
+}
+
+// Significant digits rounded to nearest (an exact half to the even digit) from
+// the exact binary value, by std::to_chars in scientific form. Writes `count`
+// digits to `digits` and returns the decimal exponent k of the first.
 template <typename real>
-rounded_digits exact_digits(real a, int count) {
-  char buf[number_room + 8];
+int exact_digits(real a, int count, char* digits) {
+  char buf[number_room];
   const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, count - 1);
-  rounded_digits r{};
-  r.count = count;
-  const char* p = buf;
-  int n = 0;
-  for (; p < res.ptr && *p != 'e'; ++p) {
-    if (*p != '.') r.digits[n++] = *p;
-  }
+  digits[0] = buf[0];
+  std::memcpy(digits + 1, buf + 2, static_cast<std::size_t>(count - 1));  // after "d."
+  const char* e = buf + 1 + count;                                         // at 'e'
   int k = 0;
-  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, k);
-  r.k = k;
-  return r;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, k);
+  return k;
 }
 
-void put_digits(char* out, std::uint32_t n, int count) {
-  for (int i = count - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
+// Nine significant digits of a positive finite single value into `digits`;
+// returns k.
+int nine_digits(float a, char* digits) {
+  const auto bits = std::bit_cast<std::uint32_t>(a);
+  const int biased = static_cast<int>(bits >> 23);  // a is positive
+  if (biased != 0) {                                // the subnormal values go the exact way
+    const int e2 = biased - 127;                    // a lies in [2^e2, 2^(e2+1))
+    // floor(e2 * log10(2)): floor(log10 a) is this or the next integer above it.
+    int k = (e2 * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const int j = 8 - k;  // the scale that puts nine digits before the point
+      const double y = j >= 0 ? static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j)]
+                              : static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(-j)];
+      if (y < 1e8) {
+        --k;
+        continue;
+      }
+      if (y >= 1e9) {
+        ++k;
+        continue;
+      }
+      const auto whole = static_cast<std::uint32_t>(y);
+      const double fraction = y - static_cast<double>(whole);  // exact
+      if (std::fabs(fraction - 0.5) < 1e-6) break;
+      std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);
+      if (n == 1000000000U) {  // rounding carried into a tenth digit
+        n = 100000000U;
+        ++k;
+      }
+      put_nine_digits(digits, n);
+      return k;
+    }
   }
-}
-
-// Nine significant digits of a positive finite single value.
-rounded_digits nine_digits(float a) {
-  int e2 = 0;
-  std::frexp(a, &e2);  // a lies in [2^(e2-1), 2^e2)
-  // floor(log10 a) is this estimate or the next integer above it.
-  int k = static_cast<int>(std::floor(static_cast<double>(e2 - 1) * 0.30102999566398120));
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const int j = 8 - k;  // scale so that the nine digits stand before the point
-    if (j > 60 || j < -60) break;
-    const double y = j >= 0 ? static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j)]
-                            : static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(-j)];
-    if (y < 1e8) {
-      --k;
-      continue;
-    }
-    if (y >= 1e9) {
-      ++k;
-      continue;
-    }
-    const double whole = std::floor(y);
-    const double fraction = y - whole;  // exact: y and whole are within a factor 2
-    if (std::fabs(fraction - 0.5) < 1e-6) break;
-    auto n = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1U : 0U);
-    if (n == 1000000000U) {  // rounding carried into a tenth digit
-      n = 100000000U;
-      ++k;
-    }
-    rounded_digits r{};
-    r.count = 9;
-    r.k = k;
-    put_digits(r.digits, n, 9);
-    return r;
-  }
-  return exact_digits(a, 9);
+  return exact_digits(a, 9, digits);
 }
 
 // The exponent part: E, sign, two digits; sign and three digits from 100 up.
@@ -110,40 +119,40 @@ char* put_exponent(char* out, int k) {
   if (m < 100) *out++ = 'E';
   *out++ = k < 0 ? '-' : '+';
   if (m >= 100) *out++ = static_cast<char>('0' + m / 100);
-  *out++ = static_cast<char>('0' + m / 10 % 10);
-  *out++ = static_cast<char>('0' + m % 10);
-  return out;
+  put_pair(out, static_cast<std::uint32_t>(m % 100));
+  return out + 2;
 }
 
 // NaN and the infinities; nullptr for a finite value.
-char* put_special(char* out, bool is_nan, bool is_inf, bool negative) {
+char* put_not_finite(char* out, bool is_nan, bool is_inf, bool negative) {
   if (!is_nan && !is_inf) return nullptr;
   if (negative) *out++ = '-';
   std::memcpy(out, is_nan ? "NaN" : "Inf", 3);
   return out + 3;
 }
 
-// Lays out rounded digits in fixed-point form (`fixed`) or exponent form.
-char* put_rounded(char* out, const rounded_digits& r, bool fixed) {
+// Lays out `count` rounded digits with exponent k in fixed-point form (`fixed`,
+// where -1 <= k < count) or exponent form. `digits` has room for 16 bytes
+// beyond its digits and `out` for 16 beyond the form, so that every copy has a
+// fixed length.
+char* put_rounded(char* out, const char* digits, int count, int k, bool fixed) {
   if (!fixed) {
-    *out++ = r.digits[0];
-    *out++ = '.';
-    std::memcpy(out, r.digits + 1, static_cast<std::size_t>(r.count - 1));
-    return put_exponent(out + r.count - 1, r.k);
+    out[0] = digits[0];
+    out[1] = '.';
+    std::memcpy(out + 2, digits + 1, 16);
+    return put_exponent(out + 1 + count, k);
   }
-  if (r.k < 0) {  // only k = -1 occurs in the fixed-point range
-    *out++ = '0';
-    *out++ = '.';
-    for (int i = r.k; i < -1; ++i) *out++ = '0';
-    std::memcpy(out, r.digits, static_cast<std::size_t>(r.count));
-    return out + r.count;
+  if (k < 0) {
+    out[0] = '0';
+    out[1] = '.';
+    std::memcpy(out + 2, digits, 16);
+    return out + 2 + count;
   }
-  const int before = r.k + 1;  // digits before the point; at most r.count here
-  std::memcpy(out, r.digits, static_cast<std::size_t>(before));
-  out += before;
-  *out++ = '.';
-  std::memcpy(out, r.digits + before, static_cast<std::size_t>(r.count - before));
-  return out + (r.count - before);
+  const int before = k + 1;  // digits before the point
+  std::memcpy(out, digits, 16);
+  out[before] = '.';
+  std::memcpy(out + before + 1, digits + before, 16);
+  return out + 1 + count;
 }
 
 char* put_zero(char* out, bool negative, int decimals) {
@@ -155,25 +164,29 @@ char* put_zero(char* out, bool negative, int decimals) {
   return put_exponent(out, 0);
 }
 
-// The free-form single value into `out`; returns the end.
+// The free-form single value into `out` (number_room bytes); returns the end.
 char* put_list_real(char* out, float v) {
   const bool negative = std::signbit(v);
-  if (char* end = put_special(out, std::isnan(v), std::isinf(v), negative)) return end;
+  if (char* end = put_not_finite(out, std::isnan(v), std::isinf(v), negative)) return end;
   const float a = std::fabs(v);
   // A negative zero keeps its sign, as every other value with the sign bit set.
   if (a == 0.0F) return put_zero(out, negative, 8);
   if (negative) *out++ = '-';
+  char digits[32];
+  const int k = nine_digits(a, digits);
   // The range test is on the single value itself: 0.1F lies a little above 0.1.
-  return put_rounded(out, nine_digits(a), a >= 0.1F && a < 1e9F);
+  return put_rounded(out, digits, 9, k, a >= 0.1F && a < 1e9F);
 }
 
 char* put_list_real(char* out, double v) {
   const bool negative = std::signbit(v);
-  if (char* end = put_special(out, std::isnan(v), std::isinf(v), negative)) return end;
+  if (char* end = put_not_finite(out, std::isnan(v), std::isinf(v), negative)) return end;
   const double a = std::fabs(v);
   if (a == 0.0) return put_zero(out, negative, 15);
   if (negative) *out++ = '-';
-  return put_rounded(out, exact_digits(a, 16), a >= 0.1 && a < 1e16);
+  char digits[32];
+  const int k = exact_digits(a, 16, digits);
+  return put_rounded(out, digits, 16, k, a >= 0.1 && a < 1e16);
 }
 
 template <typename real>

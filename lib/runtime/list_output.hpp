@@ -1,4 +1,4 @@
-// Free-form (list-directed) writing of one output line.
+// Free-form writing of one output line.
 //
 // The line begins with a blank. Each number is followed by one blank, except
 // the last item of the line; a text is followed directly by a following text and
