@@ -1,6 +1,7 @@
 #include "runtime/units.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -41,6 +42,14 @@ unit& connected_unit(int lun, const char* action) {
   return *u;
 }
 
+// Console output to a file or a pipe goes out in large blocks (the distance
+// trace of a long station list is millions of lines); a terminal keeps its
+// line buffering. Set before anything is written.
+const bool console_output_buffered = [] {
+  if (::isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  return true;
+}();
+
 std::FILE* console_stream(int lun) {
   if (lun == console_in) return stdin;
   if (lun == console_out) return stdout;
@@ -62,6 +71,8 @@ void open_unit(int lun, std::string_view name, bool output) {
     fail(severity::stray_character,
          "cannot open \"" + n + "\" on unit " + std::to_string(lun) + ": " + std::strerror(errno));
   }
+  // Reports of many thousand lines are written and read in large blocks.
+  std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
   u.file = f;
   u.name = std::move(n);
   u.output = output;
@@ -71,11 +82,12 @@ void open_unit(int lun, std::string_view name, bool output) {
 // Read one line from `f` into `line`; false at end of file with nothing read.
 bool get_line(std::FILE* f, std::string& line) {
   line.clear();
-  int c = std::getc(f);
+  // The run is single-threaded: the stream needs no locking per character.
+  int c = getc_unlocked(f);
   if (c == EOF) return false;
   while (c != EOF && c != '\n') {
     line.push_back(static_cast<char>(c));
-    c = std::getc(f);
+    c = getc_unlocked(f);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
@@ -129,7 +141,8 @@ void write_line(int lun, std::string_view text) {
     f = u.file;
   }
   // fwrite is not given the (possibly null) data of an empty text.
-  if ((!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) || std::fputc('\n', f) == EOF) {
+  if ((!text.empty() && fwrite_unlocked(text.data(), 1, text.size(), f) != text.size()) ||
+      fputc_unlocked('\n', f) == EOF) {
     fail(severity::stray_character, "write error on unit " + std::to_string(lun));
   }
 }

@@ -7,6 +7,7 @@
 #include "text/rc_subs.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,10 @@ constexpr int work_length = 500;
 
 enum class field_result { found, no_field, empty_field };
 
+// The work copy lives on the stack: the field readers run three times for
+// every station line.
+using work_copy = std::array<char, work_length>;
+
 // Writes the over-long-line warning when NCSTR_IN exceeds the work copy;
 // true when the caller must return without changing anything.
 bool line_too_long(std::string_view routine, int NCSTR_IN) {
@@ -40,16 +45,16 @@ bool line_too_long(std::string_view routine, int NCSTR_IN) {
 // Finds the KPARM-th field of the line (NCSTR_IN at most 500).
 // cstr (out): the work copy; value_first (out): first column of the value
 // text, after any field_label; field_end (out): i2, the column after the field.
-field_result find_field(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, std::string& cstr, int& value_first,
+field_result find_field(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, work_copy& cstr, int& value_first,
                         int& field_end) {
   const int ncstr = NCSTR_IN;
-  cstr = rt::blanks(work_length);
+  cstr.fill(' ');
   if (ncstr > 0) {
     // Columns beyond CSTR_IN itself stay blank.
     const std::size_t ncopy = std::min(static_cast<std::size_t>(ncstr), CSTR_IN.size());
-    cstr.replace(0, ncopy, CSTR_IN.substr(0, ncopy));
+    std::copy_n(CSTR_IN.begin(), ncopy, cstr.begin());
   }
-  tabs_rmv(cstr, ncstr);
+  tabs_rmv(std::span<char>(cstr), ncstr);
   auto at = [&cstr](int col) { return cstr[static_cast<std::size_t>(col - 1)]; };
 
   // End of the significant part: blanks and commas after it never form a field.
@@ -265,14 +270,14 @@ bool convert_integer(std::string_view text_in, int& value) {
 
 void rcc(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, std::string& C, int& NC, int& ibgn, int& iend) {
   if (line_too_long("RCC", NCSTR_IN)) return;
-  std::string cstr;
+  work_copy cstr;
   int I1 = 0;
   int i2 = 0;
   if (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2) != field_result::found) {
     NC = 0;
     return;
   }
-  rt::assign_text(C, std::string_view(cstr).substr(static_cast<std::size_t>(I1 - 1),
+  rt::assign_text(C, std::string_view(cstr.data(), cstr.size()).substr(static_cast<std::size_t>(I1 - 1),
                                                    static_cast<std::size_t>(i2 - I1)));
   NC = i2 - I1;
   ibgn = I1;
@@ -282,7 +287,7 @@ void rcc(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, std::string& C, int&
 void rcf(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, float& F, int& ibgn, int& iend, int& ISTAT) {
   if (line_too_long("RCF", NCSTR_IN)) return;
   ISTAT = 0;
-  std::string cstr;
+  work_copy cstr;
   int I1 = 0;
   int i2 = 0;
   switch (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2)) {
@@ -291,7 +296,7 @@ void rcf(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, float& F, int& ibgn,
     case field_result::found: break;
   }
   const std::string_view text =
-      std::string_view(cstr).substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
+      std::string_view(cstr.data(), cstr.size()).substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
   if (!convert_real(text, F)) {
     ISTAT = 3;
     return;
@@ -303,7 +308,7 @@ void rcf(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, float& F, int& ibgn,
 void rci(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, int& I, int& ibgn, int& iend, int& ISTAT) {
   if (line_too_long("RCI", NCSTR_IN)) return;
   ISTAT = 0;
-  std::string cstr;
+  work_copy cstr;
   int I1 = 0;
   int i2 = 0;
   switch (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2)) {
@@ -312,7 +317,7 @@ void rci(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, int& I, int& ibgn, i
     case field_result::found: break;
   }
   const std::string_view text =
-      std::string_view(cstr).substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
+      std::string_view(cstr.data(), cstr.size()).substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
   if (!convert_integer(text, I)) {
     ISTAT = 3;
     return;
@@ -321,7 +326,9 @@ void rci(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, int& I, int& ibgn, i
   iend = i2 - 1;
 }
 
-void tabs_rmv(std::string& string, int nchar) {
+void tabs_rmv(std::string& string, int nchar) { tabs_rmv(std::span<char>(string), nchar); }
+
+void tabs_rmv(std::span<char> string, int nchar) {
   if (nchar <= 0) return;
   const std::size_t n = std::min(static_cast<std::size_t>(nchar), string.size());
   for (std::size_t i = 0; i < n; ++i) {

@@ -22,6 +22,7 @@
 //   iend (out): last column of the field.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,3 +53,5 @@ void rci(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, int& I, int& ibgn, i
 // nchar (in): number of leading characters to treat; 0 or less changes nothing,
 //   more than the length treats the whole text.
 void tabs_rmv(std::string& string, int nchar);
+// The same on a character array (the field readers' work copy).
+void tabs_rmv(std::span<char> string, int nchar);
