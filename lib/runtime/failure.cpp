@@ -52,6 +52,12 @@ void fail(severity kind, std::string_view message, std::source_location where) {
   stop(static_cast<int>(kind));
 }
 
+void refuse(std::initializer_list<std::string> lines, std::initializer_list<int> units) {
+  for (const std::string& line : lines) write_line(console_out, line);
+  for (int lun : units) close_unit(lun);
+  stop(refusal_status);
+}
+
 void stop(int status) {
   close_all_units();
   std::fflush(stdout);

@@ -7,7 +7,9 @@
 // the exit status is the failure's severity.
 #pragma once
 
+#include <initializer_list>
 #include <source_location>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -22,6 +24,10 @@ enum class severity : int {
 // Exit status of an orderly refusal: a control file or an input value that a
 // program rejects with its own console message (not an unhandled failure).
 inline constexpr int refusal_status = 1;
+
+// End the run as an orderly refusal: write the program's own console lines,
+// close the given units in the given order, exit with refusal_status.
+[[noreturn]] void refuse(std::initializer_list<std::string> lines, std::initializer_list<int> units);
 
 // End the run as an unhandled failure of the given severity.
 [[noreturn]] void fail(severity kind, std::string_view message,

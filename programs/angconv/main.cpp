@@ -94,9 +94,7 @@ void open_f_out(int& nu_out) {
   rt::write_line(nu_out, " sta       lat       long");
   if (!rt::file_exists(name)) {
     // The station list is only read: a mistyped name must not create a file.
-    rt::write_line(rt::console_out, " ******* FILE DOES NOT EXIST ******* ");
-    rt::close_unit(nu_out);
-    rt::stop(rt::refusal_status);
+    rt::refuse({" ******* FILE DOES NOT EXIST ******* "}, {nu_out});
   }
   int nu_in = 0;
   get_lun(nu_in);

@@ -34,13 +34,6 @@ std::string values_line(std::string_view label, std::initializer_list<float> val
   return line.str();
 }
 
-// Console message of a refused run; both files are closed as at a normal end.
-[[noreturn]] void refuse(const std::string& message, int nu_in, int nu_out) {
-  rt::write_line(rt::console_out, message);
-  rt::close_unit(nu_in);
-  rt::close_unit(nu_out);
-  rt::stop(rt::refusal_status);
-}
 
 }  // namespace
 
@@ -65,9 +58,7 @@ int main() {
   trim_c(f_out, nc_f_out);
   // A blank line 2 names no file: refuse the run rather than invent a name.
   if (nc_f_out == 0) {
-    rt::write_line(rt::console_out, " The output file name on line 2 of the control file is blank; QUITTING!");
-    rt::close_unit(nu_in);
-    rt::stop(rt::refusal_status);
+    rt::refuse({" The output file name on line 2 of the control file is blank; QUITTING!"}, {nu_in});
   }
   int nu_out = 0;
   get_lun(nu_out);
@@ -101,12 +92,12 @@ int main() {
     // The tables end at 70 degrees; a reference point beyond them (or a NaN
     // latitude) has no table offsets, so the run stops before computing any.
     if (!neoffs_f_covers(alat_ref)) {
-      refuse(rt::list_line()
-                 .text("Reference latitude")
-                 .num(alat_ref)
-                 .text("lies outside the latitude tables (-70 to 70 degrees); QUITTING!")
-                 .str(),
-             nu_in, nu_out);
+      rt::refuse({rt::list_line()
+                      .text("Reference latitude")
+                      .num(alat_ref)
+                      .text("lies outside the latitude tables (-70 to 70 degrees); QUITTING!")
+                      .str()},
+                 {nu_in, nu_out});
     }
 
     neoffs_f(vlat, vlong, alat_ref, along_ref, vn, ve);

@@ -29,18 +29,6 @@
 #include "text/upstr.hpp"
 #include "text/write_cmnts2skip.hpp"
 
-namespace {
-
-// A refused control file: the console lines are written, then the files are
-// closed in the given order. The status tells a script that no full report exists.
-[[noreturn]] void refuse(std::initializer_list<std::string> lines, std::initializer_list<int> units) {
-  for (const std::string& line : lines) rt::write_line(rt::console_out, line);
-  for (int lun : units) rt::close_unit(lun);
-  rt::stop(rt::refusal_status);
-}
-
-}  // namespace
-
 int main() {
   rt::trace_scope scope("rupgeom");
 
@@ -66,7 +54,7 @@ int main() {
   trim_c(date_ctl_correct, nc_date_ctl_correct);
   // Both sides are trimmed, so blank padding makes them equal only when identical.
   if (rt::head(date_ctl_in, nc_date_ctl_in) != rt::head(date_ctl_correct, nc_date_ctl_correct)) {
-    refuse({" The control file has the wrong date; the proper date is " + date_ctl_correct,
+    rt::refuse({" The control file has the wrong date; the proper date is " + date_ctl_correct,
             "Update your control file and rerun the program!"},
            {nu_ctl});
   }
@@ -76,7 +64,7 @@ int main() {
   int nc_f_out = 0;
   rt::read_text_required(nu_ctl, f_out);
   trim_c(f_out, nc_f_out);
-  if (nc_f_out == 0) refuse({" The output file name is blank; QUITTING!"}, {nu_ctl});
+  if (nc_f_out == 0) rt::refuse({" The output file name is blank; QUITTING!"}, {nu_ctl});
   int nu_out = 0;
   get_lun(nu_out);
   rt::open_output(nu_out, rt::head(f_out, nc_f_out));
@@ -95,7 +83,7 @@ int main() {
   rt::write_line(nu_out, rt::list_line().num(n_f).str());
   // The segment arrays hold 10 entries and every station needs at least one segment.
   if (n_f < 1 || n_f > max_segments) {
-    refuse({rt::list_line().text(" n_f = ").num(n_f).str(),
+    rt::refuse({rt::list_line().text(" n_f = ").num(n_f).str(),
             " The number of fault segments must be from 1 to 10; QUITTING!"},
            {nu_out, nu_ctl});
   }
@@ -120,19 +108,19 @@ int main() {
     rt::read_list(nu_ctl, {&N_ref[k], &E_ref[k], &elev_ref[k], &h_ref[k], &strike_f[k], &dip_f[k], &s1[k], &s2[k],
                            &w1[k], &w2[k]});
     if (s1[k] >= s2[k]) {
-      refuse({rt::list_line().text(" i, s1, s2 = ").num(i).num(s1[k]).num(s2[k]).str(),
+      rt::refuse({rt::list_line().text(" i, s1, s2 = ").num(i).num(s1[k]).num(s2[k]).str(),
               rt::list_line().text(" s1 >= s2; this is not allowed; QUITTING!").str()},
              {nu_out, nu_ctl});
     }
     if (w1[k] >= w2[k]) {
-      refuse({rt::list_line().text(" i, w1, w2 = ").num(i).num(w1[k]).num(w2[k]).str(),
+      rt::refuse({rt::list_line().text(" i, w1, w2 = ").num(i).num(w1[k]).num(w2[k]).str(),
               rt::list_line().text(" w1 >= w2; this is not allowed; QUITTING!").str()},
              {nu_out, nu_ctl});
     }
     // The north/east offset tables end at 70 degrees; beyond them (or for a
     // NaN) no station of this segment could be placed.
     if (!cartesian_coords && !neoffs_f_covers(N_ref[k])) {
-      refuse({rt::list_line().text(" i, N_ref = ").num(i).num(N_ref[k]).str(),
+      rt::refuse({rt::list_line().text(" i, N_ref = ").num(i).num(N_ref[k]).str(),
               " The reference latitude must lie from -70 to 70 degrees; QUITTING!"},
              {nu_out, nu_ctl});
     }
@@ -166,10 +154,10 @@ int main() {
       case station_line_status::ok:
         break;
       case station_line_status::empty_coordinate:
-        refuse({" Station line " + std::to_string(ista) + " has an empty coordinate field; QUITTING!"},
+        rt::refuse({" Station line " + std::to_string(ista) + " has an empty coordinate field; QUITTING!"},
                {nu_ctl, nu_out});
       case station_line_status::third_number_unplaced:
-        refuse({" Station line " + std::to_string(ista) +
+        rt::refuse({" Station line " + std::to_string(ista) +
                     ": the elevation is not a plain number, so the station text cannot be placed; QUITTING!"},
                {nu_ctl, nu_out});
     }

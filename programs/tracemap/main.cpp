@@ -28,14 +28,6 @@ constexpr std::uint32_t unset_bits = 0x7fd0e5e7u;
 
 bool is_unset(float v) { return std::bit_cast<std::uint32_t>(v) == unset_bits; }
 
-// Refuses the run: the message on the console, both files closed in the order
-// of a normal end (a unit of -1 is not open), a non-zero exit.
-[[noreturn]] void refuse(const std::string& message, int nu_ctl, int nu_col) {
-  rt::write_line(rt::console_out, message);
-  rt::close_unit(nu_ctl);
-  rt::close_unit(nu_col);
-  rt::stop(rt::refusal_status);
-}
 
 }  // namespace
 
@@ -58,7 +50,7 @@ int main() {
   rt::read_text_required(nu_ctl, f_col);
   int nc_f_col = 0;
   trim_c(f_col, nc_f_col);
-  if (nc_f_col == 0) refuse(" Line 3 of the control file names no output file; QUITTING!", nu_ctl, -1);
+  if (nc_f_col == 0) rt::refuse({" Line 3 of the control file names no output file; QUITTING!"}, {nu_ctl});
   int nu_col = 0;
   get_lun(nu_col);
   rt::open_output(nu_col, rt::head(f_col, nc_f_col));
@@ -111,7 +103,7 @@ int main() {
         if (is_unset(value)) missing += (missing.empty() ? "" : ", ") + std::string(name);
       }
       if (!missing.empty()) {
-        refuse(" The first fault group gives no value for " + missing + "; QUITTING!", nu_ctl, nu_col);
+        rt::refuse({" The first fault group gives no value for " + missing + "; QUITTING!"}, {nu_ctl, nu_col});
       }
       first_group = false;
     }

@@ -68,9 +68,7 @@ int main() {
   trim_c(f_out, nc_f_out);
   // A blank name line names no file: refuse the run rather than guess one.
   if (nc_f_out == 0) {
-    rt::write_line(rt::console_out, " The results-file name on line 2 of the control file is blank; QUITTING!");
-    rt::close_unit(nu_ctl);
-    rt::stop(rt::refusal_status);
+    rt::refuse({" The results-file name on line 2 of the control file is blank; QUITTING!"}, {nu_ctl});
   }
   int nu_out = 0;
   get_lun(nu_out);
