@@ -138,6 +138,11 @@ const cartesian_case cartesian_cases[] = {
      {4, 1.5466156f, -90.0f, -1.5466156f, 0.0f, 2.02040076f, 4.40354156f, 4, 4}},
     {"reference point above the station", 4.0f, 1.0f, -1.5f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
      {5, 0.0f, 90.0f, 1.0f, 0.0f, 0.353553385f, 0.50000006f, 5, 4}},
+    // A station written with an east offset of -0 on the extension of the top
+    // edge beyond s1: rz_jb - w1_jb is -0, which counts as +0 for the arc
+    // tangent, so az_jb is 180 and not -180.
+    {"negative zero offset on the top-edge trace beyond s1", 2.0f, -0.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 5.0f,
+     10.0f, {7, 3.0f, 180.0f, 0.0f, 0.0f, 3.0f, 3.0f, 7, 7}},
 };
 
 TEST(rupgeomf, cartesian_stations) {
