@@ -3,23 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "runtime/units.hpp"
 
 namespace rt {
 namespace {
-
-struct active_routine {
-  const char* routine;
-  std::source_location where;
-};
-
-// The routines active right now, innermost last.
-std::vector<active_routine>& active_routines() {
-  static std::vector<active_routine> stack;
-  return stack;
-}
 
 const char* severity_name(severity kind) {
   switch (kind) {
@@ -32,22 +20,15 @@ const char* severity_name(severity kind) {
 
 }  // namespace
 
-trace_scope::trace_scope(const char* routine, std::source_location where) {
-  active_routines().push_back({routine, where});
-}
-
-trace_scope::~trace_scope() { active_routines().pop_back(); }
-
 void fail(severity kind, std::string_view message, std::source_location where) {
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error (%s): %.*s\n", severity_name(kind), static_cast<int>(message.size()),
                message.data());
   std::fprintf(stderr, "Error termination. Routine trace, innermost first:\n");
   std::fprintf(stderr, "  at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
-  const auto& stack = active_routines();
-  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-    std::fprintf(stderr, "  in %s, entered at %s:%u\n", it->routine, it->where.file_name(),
-                 static_cast<unsigned>(it->where.line()));
+  for (const trace_scope* scope = trace_scope::innermost_; scope != nullptr; scope = scope->outer_) {
+    std::fprintf(stderr, "  in %s, entered at %s:%u\n", scope->routine_, scope->where_.file_name(),
+                 static_cast<unsigned>(scope->where_.line()));
   }
   stop(static_cast<int>(kind));
 }

@@ -38,12 +38,24 @@ inline constexpr int refusal_status = 1;
 
 // Marks a routine as active for the failure trace, for the lifetime of the object.
 // Declare one at the top of a routine: `rt::trace_scope scope("rupgeomf");`
+// The active scopes form a chain through the objects themselves, innermost
+// first, so entering a routine costs a few stores.
 class trace_scope {
  public:
-  explicit trace_scope(const char* routine, std::source_location where = std::source_location::current());
-  ~trace_scope();
+  explicit trace_scope(const char* routine, std::source_location where = std::source_location::current()) noexcept
+      : routine_(routine), where_(where), outer_(innermost_) {
+    innermost_ = this;
+  }
+  ~trace_scope() { innermost_ = outer_; }
   trace_scope(const trace_scope&) = delete;
   trace_scope& operator=(const trace_scope&) = delete;
+
+ private:
+  friend void fail(severity kind, std::string_view message, std::source_location where);
+  const char* routine_;
+  std::source_location where_;
+  const trace_scope* outer_;
+  static inline const trace_scope* innermost_ = nullptr;
 };
 
 }  // namespace rt

@@ -12,12 +12,17 @@
 // an error below 1E-8, which decides the rounding except within 1E-6 of a half.
 // Everything else (exact halves, wide values, many decimals) goes through the
 // exact conversion of std::to_chars.
+//
+// Fields are written in place: each routine below fills the w columns at `f`,
+// which are blank on entry, and writes only the characters that are not.
 #include "runtime/fixed_fields.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,28 +30,43 @@ namespace rt {
 namespace {
 
 constexpr std::array<double, 9> powers_of_ten = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+constexpr std::array<std::uint32_t, 9> integer_powers_of_ten = {1U,      10U,      100U,      1000U,     10000U,
+                                                                100000U, 1000000U, 10000000U, 100000000U};
 
-void put_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
+void put_stars(char* f, int w) { std::memset(f, '*', static_cast<std::size_t>(w)); }
+
+// The w characters of a field formed as a text, to the field's columns.
+void put_formed(char* f, const std::string& formed, int w) {
+  std::memcpy(f, formed.data(), static_cast<std::size_t>(w));
+}
+
+// A text right-aligned in the field, or asterisks when it does not fit.
+void put_right(char* f, const char* text, std::size_t n, int w) {
+  if (n > static_cast<std::size_t>(w)) {
+    put_stars(f, w);
+    return;
+  }
+  std::memcpy(f + (static_cast<std::size_t>(w) - n), text, n);
+}
 
 // NaN and the infinities stand from the field's first column; returns false for
 // a finite value.
-bool put_not_finite(std::string& out, double v, int w) {
+bool put_not_finite(char* f, double v, int w) {
   if (!std::isnan(v) && !std::isinf(v)) return false;
   const std::string_view name = std::signbit(v) ? (std::isnan(v) ? "-NaN" : "-Inf")
                                                 : (std::isnan(v) ? "NaN" : "Inf");
   const auto n = static_cast<int>(name.size());
   if (n > w) {
-    put_stars(out, w);
+    put_stars(f, w);
     return true;
   }
-  out += name;
-  out.append(static_cast<std::size_t>(w - n), ' ');
+  std::memcpy(f, name.data(), name.size());  // the blanks after it are there
   return true;
 }
 
 // A fixed-point field from the rounded magnitude: `integer` holds its digits
 // before the point without leading zeros (empty below 1), `decimals` exactly d
-// digits.
+// digits. Appends exactly w characters to `out`.
 void put_fixed_body(std::string& out, bool negative, std::string_view integer,
                     std::string_view decimals, int w, int d) {
   const bool zero = integer.empty() && decimals.find_first_not_of('0') == std::string_view::npos;
@@ -55,7 +75,7 @@ void put_fixed_body(std::string& out, bool negative, std::string_view integer,
   const std::size_t length = (sign ? 1U : 0U) + (integer.empty() ? (lead_zero ? 1U : 0U) : integer.size()) +
                              1U + static_cast<std::size_t>(d);
   if (length > static_cast<std::size_t>(w)) {
-    put_stars(out, w);
+    out.append(static_cast<std::size_t>(w), '*');
     return;
   }
   out.append(static_cast<std::size_t>(w) - length, ' ');
@@ -75,51 +95,72 @@ void put_fixed_digits(std::string& out, bool negative, std::string_view digits, 
   put_fixed_body(out, negative, integer, digits.substr(digits.size() - static_cast<std::size_t>(d)), w, d);
 }
 
+// The digit pairs "00" to "99", for writing two digits at a time.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
+// Writes the two digits of n < 100 ending before p; returns the new start.
+char* put_pair_before(char* p, std::uint32_t n) {
+  p -= 2;
+  std::memcpy(p, digit_pairs.data() + 2 * n, 2);
+  return p;
+}
+
 // a rounded to d decimals in one double product; false when the product lies
 // too near a half to decide (or a, d are outside the range this covers).
-bool put_fixed_quick(std::string& out, bool negative, double a, int w, int d) {
+bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   if (d > 8 || !(a < powers_of_ten[static_cast<std::size_t>(8 - d)])) return false;
   const double y = a * powers_of_ten[static_cast<std::size_t>(d)];  // below 1E8
   const auto whole = static_cast<std::uint32_t>(y);
   const double fraction = y - static_cast<double>(whole);  // exact
   if (std::fabs(fraction - 0.5) < 1e-6) return false;
-  std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);
-  const bool sign = negative && n != 0;  // no "-0.00"
-  // The field is built backwards from its last column.
-  char buf[48];
-  char* const end = buf + sizeof buf;
-  char* p = end;
-  for (int i = 0; i < d; ++i) {
+  std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);  // at most 10^8
+  const bool sign = negative && n != 0;                  // no "-0.00"
+  // Columns left for the digits before the point, and whether they hold them
+  // (a rounded magnitude below 10^8 has at most 9 of them).
+  const int room = w - 1 - d - (sign ? 1 : 0);
+  if (room < 0 ||
+      (room < 9 && n / integer_powers_of_ten[static_cast<std::size_t>(d)] >=
+                       integer_powers_of_ten[static_cast<std::size_t>(room)])) {
+    put_stars(f, w);
+    return true;
+  }
+  // The field is written backwards from its last column.
+  char* p = f + w;
+  int decimals = d;
+  for (; decimals >= 2; decimals -= 2) {
+    p = put_pair_before(p, n % 100U);
+    n /= 100U;
+  }
+  if (decimals != 0) {
     *--p = static_cast<char>('0' + n % 10U);
     n /= 10U;
   }
   *--p = '.';
   if (n != 0) {
-    do {
-      *--p = static_cast<char>('0' + n % 10U);
-      n /= 10U;
-    } while (n != 0);
-  } else if (w >= d + 2 + (sign ? 1 : 0)) {
-    *--p = '0';
+    for (; n >= 100U; n /= 100U) p = put_pair_before(p, n % 100U);
+    if (n >= 10U) {
+      p = put_pair_before(p, n);
+    } else {
+      *--p = static_cast<char>('0' + n);
+    }
+  } else if (room >= 1) {
+    *--p = '0';  // below 1, when the field has room for it
   }
   if (sign) *--p = '-';
-  const auto length = static_cast<int>(end - p);
-  if (length > w) {
-    put_stars(out, w);
-    return true;
-  }
-  if (w <= static_cast<int>(sizeof buf)) {
-    while (p > end - w) *--p = ' ';
-  } else {
-    out.append(static_cast<std::size_t>(w - length), ' ');
-  }
-  out.append(p, end);
   return true;
 }
 
 // The exact form: first the value to `sig` significant digits; when that keeps
 // no more decimals than d, its digits are the field's and the further positions
-// are zeros, otherwise the value is rounded to d decimals.
+// are zeros, otherwise the value is rounded to d decimals. Appends exactly w
+// characters to `out`.
 void put_fixed_exact(std::string& out, bool negative, double a, int w, int d, int sig) {
   char sci[40];
   const auto sres = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, sig - 1);
@@ -156,14 +197,15 @@ void put_fixed_exact(std::string& out, bool negative, double a, int w, int d, in
   put_fixed_digits(out, negative, digits, w, d);
 }
 
-void append_fixed(std::string& out, double v, int w, int d, int sig) {
-  if (w <= 0) return;
+void put_fixed(char* f, double v, int w, int d, int sig) {
   if (d < 0) d = 0;
-  if (put_not_finite(out, v, w)) return;
   const bool negative = std::signbit(v);
   const double a = std::fabs(v);
-  if (put_fixed_quick(out, negative, a, w, d)) return;
-  put_fixed_exact(out, negative, a, w, d, sig);
+  if (put_fixed_quick(f, negative, a, w, d)) return;  // false for NaN and Inf
+  if (put_not_finite(f, v, w)) return;
+  std::string formed;
+  put_fixed_exact(formed, negative, a, w, d, sig);
+  put_formed(f, formed, w);
 }
 
 // The exponent: E, sign and two digits; sign and three digits from 100 up.
@@ -176,10 +218,9 @@ void put_exponent(std::string& out, int k) {
   out += static_cast<char>('0' + m % 10);
 }
 
-void append_scientific(std::string& out, float v, int w, int d) {
-  if (w <= 0) return;
+void put_scientific(char* f, float v, int w, int d) {
   if (d < 0) d = 0;
-  if (put_not_finite(out, static_cast<double>(v), w)) return;
+  if (put_not_finite(f, static_cast<double>(v), w)) return;
   std::string body;
   const float a = std::fabs(v);
   if (a == 0.0F) {  // either zero: 0., d zeros, E+00
@@ -199,71 +240,68 @@ void append_scientific(std::string& out, float v, int w, int d) {
     if (d > 0) body.append(s.substr(2, e_pos - 2));
     put_exponent(body, k);
   }
-  if (body.size() > static_cast<std::size_t>(w)) {
-    put_stars(out, w);
-    return;
-  }
-  out.append(static_cast<std::size_t>(w) - body.size(), ' ');
-  out += body;
+  put_right(f, body.data(), body.size(), w);
 }
 
-void append_integer(std::string& out, long long v, int w) {
-  if (w <= 0) return;
+void put_integer(char* f, long long v, int w) {
+  if (v >= 0 && v < 10) {  // the region codes of the reports
+    f[w - 1] = static_cast<char>('0' + v);
+    return;
+  }
   char buf[24];
   const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  const auto n = static_cast<std::size_t>(res.ptr - buf);
-  if (n > static_cast<std::size_t>(w)) {
-    put_stars(out, w);
-    return;
-  }
-  out.append(static_cast<std::size_t>(w) - n, ' ');
-  out.append(buf, n);
+  put_right(f, buf, static_cast<std::size_t>(res.ptr - buf), w);
 }
 
-void append_text(std::string& out, std::string_view t, int w) {
-  if (w <= 0) return;
+void put_text(char* f, std::string_view t, int w) {
   const auto width = static_cast<std::size_t>(w);
-  if (t.size() < width) out.append(width - t.size(), ' ');
-  out += t.substr(0, width);
+  if (t.size() < width) {
+    if (!t.empty()) std::memcpy(f + (width - t.size()), t.data(), t.size());
+  } else {
+    std::memcpy(f, t.data(), width);  // cut to the field
+  }
+}
+
+// A blank field of w columns for one of the routines above; empty for w <= 0.
+template <typename put_field>
+std::string formatted(int w, put_field put) {
+  if (w <= 0) return {};
+  std::string out(static_cast<std::size_t>(w), ' ');
+  put(out.data());
+  return out;
 }
 
 }  // namespace
 
 std::string format_integer(long long v, int w) {
-  std::string out;
-  append_integer(out, v, w);
-  return out;
+  return formatted(w, [&](char* f) { put_integer(f, v, w); });
 }
 
 std::string format_fixed(float v, int w, int d) {
-  std::string out;
-  append_fixed(out, static_cast<double>(v), w, d, 9);
-  return out;
+  return formatted(w, [&](char* f) { put_fixed(f, static_cast<double>(v), w, d, 9); });
 }
 
 std::string format_fixed(double v, int w, int d) {
-  std::string out;
-  append_fixed(out, v, w, d, 16);
-  return out;
+  return formatted(w, [&](char* f) { put_fixed(f, v, w, d, 16); });
 }
 
 std::string format_scientific(float v, int w, int d) {
-  std::string out;
-  append_scientific(out, v, w, d);
-  return out;
+  return formatted(w, [&](char* f) { put_scientific(f, v, w, d); });
 }
 
 std::string format_text(std::string_view t, int w) {
-  std::string out;
-  append_text(out, t, w);
-  return out;
+  return formatted(w, [&](char* f) { put_text(f, t, w); });
 }
 
-void record::flush_blanks() {
-  // Report lines run to hundreds of characters: one allocation, not several.
-  if (line_.capacity() < 256) line_.reserve(256);
-  line_.append(static_cast<std::size_t>(pending_blanks_), ' ');
-  pending_blanks_ = 0;
+const std::string& record::str() const {
+  line_.resize(length_);  // the blanks beyond the last field
+  return line_;
+}
+
+void record::grow(std::size_t size) {
+  // Report lines run to hundreds of characters: few allocations, and the new
+  // columns are blank.
+  line_.resize(std::max({size, 2 * line_.size(), std::size_t{256}}), ' ');
 }
 
 record& record::blanks(int n) {
@@ -272,38 +310,33 @@ record& record::blanks(int n) {
 }
 
 record& record::text(std::string_view t) {
-  flush_blanks();
-  line_ += t;
+  char* f = append_columns(t.size());
+  if (!t.empty()) std::memcpy(f, t.data(), t.size());
   return *this;
 }
 
 record& record::text(std::string_view t, int w) {
-  flush_blanks();
-  append_text(line_, t, w);
+  if (char* f = field(w)) put_text(f, t, w);
   return *this;
 }
 
 record& record::integer(long long v, int w) {
-  flush_blanks();
-  append_integer(line_, v, w);
+  if (char* f = field(w)) put_integer(f, v, w);
   return *this;
 }
 
 record& record::fixed(float v, int w, int d) {
-  flush_blanks();
-  append_fixed(line_, static_cast<double>(v), w, d, 9);
+  if (char* f = field(w)) put_fixed(f, static_cast<double>(v), w, d, 9);
   return *this;
 }
 
 record& record::fixed(double v, int w, int d) {
-  flush_blanks();
-  append_fixed(line_, v, w, d, 16);
+  if (char* f = field(w)) put_fixed(f, v, w, d, 16);
   return *this;
 }
 
 record& record::scientific(float v, int w, int d) {
-  flush_blanks();
-  append_scientific(line_, v, w, d);
+  if (char* f = field(w)) put_scientific(f, v, w, d);
   return *this;
 }
 

@@ -24,6 +24,7 @@
 // not written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -47,11 +48,29 @@ class record {
   record& fixed(double v, int w, int d);
   record& scientific(float v, int w, int d);
   // The finished line (without line end).
-  [[nodiscard]] const std::string& str() const { return line_; }
+  [[nodiscard]] const std::string& str() const;
 
  private:
-  void flush_blanks();
-  std::string line_;
+  // Writes the pending blanks and returns the first of n further columns,
+  // which are blank.
+  char* append_columns(std::size_t n) {
+    const std::size_t first = length_ + static_cast<std::size_t>(pending_blanks_);
+    const std::size_t end = first + n;
+    if (line_.size() < end) grow(end);
+    length_ = end;
+    pending_blanks_ = 0;
+    return line_.data() + first;
+  }
+  // The pending blanks and a blank field of w columns; nullptr for w <= 0.
+  char* field(int w) {
+    char* f = append_columns(w > 0 ? static_cast<std::size_t>(w) : 0U);
+    return w > 0 ? f : nullptr;
+  }
+  void grow(std::size_t size);  // blank columns up to at least `size`
+  // Fields are written in place: line_ holds the line's length_ characters and
+  // beyond them only blanks, which str() cuts off.
+  mutable std::string line_;
+  std::size_t length_ = 0;
   int pending_blanks_ = 0;
 };
 

@@ -12,6 +12,7 @@
 // rare values (exact halves among them) take the exact conversion.
 #include "runtime/list_output.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -26,7 +27,7 @@ namespace {
 
 // Room for the longest form ("-", 16 digits, the point, "E+308") and for the
 // fixed-length copies of put_rounded.
-constexpr std::size_t number_room = 48;
+constexpr std::size_t number_room_size = 48;
 
 // 10^0 to 10^60; literals are converted exactly rounded, so the powers up to
 // 10^22 are exact and the others are within half a unit in the last place.
@@ -67,7 +68,7 @@ void put_nine_digits(char* out, std::uint32_t n) {
 // digits to `digits` and returns the decimal exponent k of the first.
 template <typename real>
 int exact_digits(real a, int count, char* digits) {
-  char buf[number_room];
+  char buf[number_room_size];
   const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, count - 1);
   digits[0] = buf[0];
   std::memcpy(digits + 1, buf + 2, static_cast<std::size_t>(count - 1));  // after "d."
@@ -164,7 +165,7 @@ char* put_zero(char* out, bool negative, int decimals) {
   return put_exponent(out, 0);
 }
 
-// The free-form single value into `out` (number_room bytes); returns the end.
+// The free-form single value into `out` (number_room_size bytes); returns the end.
 char* put_list_real(char* out, float v) {
   const bool negative = std::signbit(v);
   if (char* end = put_not_finite(out, std::isnan(v), std::isinf(v), negative)) return end;
@@ -191,7 +192,7 @@ char* put_list_real(char* out, double v) {
 
 template <typename real>
 std::string list_real_text(real v) {
-  char buf[number_room];
+  char buf[number_room_size];
   return std::string(buf, put_list_real(buf, v));
 }
 
@@ -200,40 +201,49 @@ std::string list_real_text(real v) {
 std::string list_real(float v) { return list_real_text(v); }
 std::string list_real(double v) { return list_real_text(v); }
 
-void list_line::before_number() {
-  // The trace lines of rupgeom run to some 80 characters: one allocation.
-  if (line_.capacity() < 96) line_.reserve(96);
-  if (last_ == last_item::number || last_ == last_item::text) line_ += ' ';
+const std::string& list_line::str() const {
+  line_.resize(length_);  // the scratch room beyond the last item
+  return line_;
+}
+
+char* list_line::number_room(std::size_t n) {
+  const bool separated = last_ == last_item::number || last_ == last_item::text;
+  const std::size_t end = length_ + (separated ? 1U : 0U) + n;
+  // The trace lines of rupgeom run to some 70 characters: with the scratch
+  // room of their last number, one allocation.
+  if (line_.size() < end) line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
+  char* p = line_.data() + length_;
+  if (separated) *p++ = ' ';
+  return p;
 }
 
 list_line& list_line::text(std::string_view t) {
+  line_.resize(length_);
   if (last_ == last_item::number) line_ += ' ';
   line_ += t;
+  length_ = line_.size();
   last_ = last_item::text;
   return *this;
 }
 
 list_line& list_line::num(int v) {
-  before_number();
-  char buf[number_room];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  line_.append(buf, res.ptr);
+  char* p = number_room(number_room_size);
+  const auto res = std::to_chars(p, p + number_room_size, v);
+  length_ = static_cast<std::size_t>(res.ptr - line_.data());
   last_ = last_item::number;
   return *this;
 }
 
 list_line& list_line::num(float v) {
-  before_number();
-  char buf[number_room];
-  line_.append(buf, put_list_real(buf, v));
+  char* p = number_room(number_room_size);
+  length_ = static_cast<std::size_t>(put_list_real(p, v) - line_.data());
   last_ = last_item::number;
   return *this;
 }
 
 list_line& list_line::num(double v) {
-  before_number();
-  char buf[number_room];
-  line_.append(buf, put_list_real(buf, v));
+  char* p = number_room(number_room_size);
+  length_ = static_cast<std::size_t>(put_list_real(p, v) - line_.data());
   last_ = last_item::number;
   return *this;
 }

@@ -20,6 +20,7 @@
 // A free-form line is never broken, however long.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,12 +33,17 @@ class list_line {
   list_line& num(float v);
   list_line& num(double v);
   // The finished line (without line end).
-  [[nodiscard]] const std::string& str() const { return line_; }
+  [[nodiscard]] const std::string& str() const;
 
  private:
   enum class last_item { none, text, number };
-  void before_number();
-  std::string line_ = " ";
+  // Room for n more characters at the end of the line, after the blank that
+  // separates a number from the item before it.
+  char* number_room(std::size_t n);
+  // Items are written in place: line_ holds the line's length_ characters and
+  // scratch room beyond them, which str() cuts off.
+  mutable std::string line_ = " ";
+  std::size_t length_ = 1;
   last_item last_ = last_item::none;
 };
 

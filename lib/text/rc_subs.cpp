@@ -79,17 +79,11 @@ field_result find_field(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, work_
       ++I1;
       while (at(I1) == ' ') ++I1;
     }
-    int IBLANK = 0;
-    int ICOMMA = 0;
-    for (int col = I1; col <= N; ++col) {
-      if (IBLANK == 0 && at(col) == ' ') IBLANK = col - I1 + 1;
-      if (ICOMMA == 0 && at(col) == ',') ICOMMA = col - I1 + 1;
-      if (IBLANK != 0 && ICOMMA != 0) break;
-    }
-    if (IBLANK == 0 && ICOMMA == 0 && K < KPARM) return field_result::no_field;
-    if (IBLANK == 0) IBLANK = N - I1 + 2;
-    if (ICOMMA == 0) ICOMMA = N - I1 + 2;
-    i2 = I1 + std::min(IBLANK, ICOMMA) - 1;
+    // The field ends at the first blank or comma from I1 on, or after column N.
+    int col = I1;
+    while (col <= N && at(col) != ' ' && at(col) != ',') ++col;
+    if (col > N && K < KPARM) return field_result::no_field;
+    i2 = col;
     // A period, which absorbs no comma, once the field reached the end of the line.
     term = i2 <= N ? at(i2) : '.';
   }
@@ -110,20 +104,22 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 char to_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
 
-// The value text without its blanks, which the fixed-width input ignores.
-std::string without_blanks(std::string_view text) {
-  std::string s;
+// The value text without its blanks, which the fixed-width input ignores;
+// `storage` holds it when the text has any.
+std::string_view without_blanks(std::string_view text, std::string& storage) {
+  if (text.find(' ') == std::string_view::npos) return text;
   for (char c : text) {
-    if (c != ' ') s.push_back(c);
+    if (c != ' ') storage.push_back(c);
   }
-  return s;
+  return storage;
 }
 
 // Fixed-width real input applied to the whole value text.
 // text_in (in): the value text; value (out): set only on success.
 // Returns false for an invalid text or a magnitude beyond the single range.
 bool convert_real(std::string_view text_in, float& value) {
-  const std::string text = without_blanks(text_in);
+  std::string storage;
+  const std::string_view text = without_blanks(text_in, storage);
   const std::size_t n = text.size();
   std::size_t pos = 0;
 
@@ -159,7 +155,9 @@ bool convert_real(std::string_view text_in, float& value) {
   // Mantissa: the value is digits * 10^exp10. Of the significant digits only
   // the first ten are kept; a dropped one before the point still moves the point.
   constexpr std::size_t kept_digits = 10;
-  std::string digits;
+  std::array<char, kept_digits> digits{};
+  std::size_t digit_count = 0;
+  std::uint64_t mantissa = 0;  // the kept digits as an integer, below 10^10
   std::int64_t exp10 = 0;
   bool seen_point = false;
   bool significant = false;
@@ -170,8 +168,9 @@ bool convert_real(std::string_view text_in, float& value) {
         if (seen_point) --exp10;
       } else {
         significant = true;
-        if (digits.size() < kept_digits) {
-          digits.push_back(c);
+        if (digit_count < kept_digits) {
+          digits[digit_count++] = c;
+          mantissa = mantissa * 10U + static_cast<std::uint64_t>(c - '0');
           if (seen_point) --exp10;
         } else if (!seen_point) {
           ++exp10;
@@ -213,7 +212,7 @@ bool convert_real(std::string_view text_in, float& value) {
     if (exponent_negative) exponent = -exponent;
   }
 
-  if (digits.empty()) {
+  if (digit_count == 0) {
     value = negative ? -0.0f : 0.0f;
     return true;
   }
@@ -224,8 +223,19 @@ bool convert_real(std::string_view text_in, float& value) {
   constexpr std::int64_t exponent_limit = 400;
   if (total > exponent_limit) return false;
   double magnitude = 0.0;
-  if (total >= -exponent_limit) {
-    const std::string decimal = digits + "e" + std::to_string(total);
+  // The digits and the powers of ten up to 10^22 are exact doubles, so one
+  // product or quotient of them is the nearest double to the decimal value,
+  // as the decimal conversion gives it.
+  static constexpr std::array<double, 23> exact_powers_of_ten = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::int64_t exact_limit = 22;
+  if (total >= 0 && total <= exact_limit) {
+    magnitude = static_cast<double>(mantissa) * exact_powers_of_ten[static_cast<std::size_t>(total)];
+  } else if (total < 0 && total >= -exact_limit) {
+    magnitude = static_cast<double>(mantissa) / exact_powers_of_ten[static_cast<std::size_t>(-total)];
+  } else if (total >= -exponent_limit) {
+    const std::string decimal = std::string(digits.data(), digit_count) + "e" + std::to_string(total);
     const std::from_chars_result r = std::from_chars(decimal.data(), decimal.data() + decimal.size(), magnitude);
     if (r.ec == std::errc::result_out_of_range) {
       if (total > 0) return false;
@@ -245,7 +255,8 @@ bool convert_real(std::string_view text_in, float& value) {
 // Fixed-width integer input applied to the whole value text.
 // text_in (in): the value text; value (out): set only on success.
 bool convert_integer(std::string_view text_in, int& value) {
-  const std::string text = without_blanks(text_in);
+  std::string storage;
+  const std::string_view text = without_blanks(text_in, storage);
   const std::size_t n = text.size();
   std::size_t pos = 0;
   bool negative = false;

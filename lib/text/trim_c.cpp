@@ -1,43 +1,67 @@
 // Trimmed text, in the eight steps of the suite's trimming rule. The steps are
 // kept apart (first the blank-only end, then tabs, then both ends) because a
 // trailing tab is content for the first scan and a blank after the second.
+//
+// The buffers trimmed are mostly blank padding (a 200-column input line holds a
+// station line of some 40 characters), so the scans for the last non-blank
+// column look at eight columns at a time.
 #include "text/trim_c.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
-void trim_c(std::string& cstr, int& nchar) {
-  // Positions below are counted from 1, as the buffer's columns are.
-  const int len = static_cast<int>(cstr.size());
-  auto at = [&cstr](int pos) -> char& { return cstr[static_cast<std::size_t>(pos - 1)]; };
+namespace {
 
-  // 1. Last position that is not a blank; only the blank counts here.
-  int nend = len;
-  while (nend >= 1 && at(nend) == ' ') --nend;
+// Number of leading columns of s[0, n) up to and including its last non-blank
+// one (0 when all are blank); only the blank counts here.
+std::size_t last_non_blank(const char* s, std::size_t n) {
+  constexpr std::uint64_t eight_blanks = 0x2020202020202020ULL;
+  while (n >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s + n - 8, 8);
+    if (word != eight_blanks) break;
+    n -= 8;
+  }
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return n;
+}
+
+}  // namespace
+
+void trim_c(std::string& cstr, int& nchar) {
+  char* const s = cstr.data();
+
+  // 1. Last column that is not a blank; nend columns up to it.
+  const std::size_t nend = last_non_blank(s, cstr.size());
   if (nend == 0) {
     nchar = 0;
     return;
   }
 
   // 2. Tabs become blanks; none lies beyond nend.
-  for (int i = 1; i <= nend; ++i) {
-    if (at(i) == '\t') at(i) = ' ';
+  bool tab_seen = false;
+  for (char* t = static_cast<char*>(std::memchr(s, '\t', nend)); t != nullptr;
+       t = static_cast<char*>(std::memchr(t + 1, '\t', static_cast<std::size_t>(s + nend - (t + 1))))) {
+    *t = ' ';
+    tab_seen = true;
   }
 
-  // 3. and 4. Last position that is now non-blank.
-  int nchar2 = nend;
-  while (nchar2 >= 1 && at(nchar2) == ' ') --nchar2;
+  // 3. and 4. Last column that is now non-blank (column nend itself when no
+  // tab became a blank).
+  const std::size_t nchar2 = tab_seen ? last_non_blank(s, nend) : nend;
   if (nchar2 == 0) {
     nchar = 0;
     return;
   }
 
-  // 5. First non-blank position.
-  int nchar1 = 1;
-  while (at(nchar1) == ' ') ++nchar1;
+  // 5. First non-blank column (counted from 0 here).
+  std::size_t first = 0;
+  while (s[first] == ' ') ++first;
 
-  // 6. to 8. Content to column 1 through a temporary, blanks up to nend.
-  nchar = nchar2 - nchar1 + 1;
-  const std::string content = cstr.substr(static_cast<std::size_t>(nchar1 - 1), static_cast<std::size_t>(nchar));
-  cstr.replace(0, static_cast<std::size_t>(nchar), content);
-  for (int i = nchar + 1; i <= nend; ++i) at(i) = ' ';
+  // 6. to 8. Content to column 1, blanks from after it up to nend.
+  const std::size_t length = nchar2 - first;
+  if (first != 0) std::memmove(s, s + first, length);
+  std::memset(s + length, ' ', nend - length);
+  nchar = static_cast<int>(length);
 }

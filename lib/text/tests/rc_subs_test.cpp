@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -310,6 +313,51 @@ TEST(Rcf, FixedWidthRealInput) {
     EXPECT_TRUE(same_bits(F, c.f)) << c.text;
     EXPECT_EQ(ibgn, c.istat == 0 ? 3 : untouched_ibgn) << c.text;
     EXPECT_EQ(iend, c.istat == 0 ? 2 + len(c.text) : untouched_iend) << c.text;
+  }
+}
+
+// The value is the decimal number of the field's (at most ten) digits formed
+// in double precision and rounded once to single; decimal exponents near and
+// beyond 10^22 on either side, where exact powers of ten end, are all covered.
+TEST(Rcf, AgreesWithTheDoubleOfItsDecimalText) {
+  std::mt19937 gen(1220U);
+  std::uniform_int_distribution<int> digit_count(1, 10);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> exponent(-60, 60);
+  std::uniform_int_distribution<int> form(0, 3);
+  for (int i = 0; i < 50000; ++i) {
+    const int n = digit_count(gen);
+    std::string digits;
+    for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + digit(gen));
+    std::uniform_int_distribution<int> point_at(0, n);
+    std::string text = digits;
+    text.insert(static_cast<std::size_t>(point_at(gen)), ".");
+    const int e = exponent(gen);
+    switch (form(gen)) {
+      case 0: text += "E" + std::to_string(e); break;
+      case 1: text += (e < 0 ? "D" : "d+") + std::to_string(e); break;
+      case 2: text = "-" + text + "e" + std::to_string(e); break;
+      default: break;  // no exponent
+    }
+    // The same number in the syntax of the decimal conversion.
+    std::string decimal = text;
+    for (char& c : decimal) {
+      if (c == 'D' || c == 'd') c = 'e';
+    }
+    if (const auto plus = decimal.find("e+"); plus != std::string::npos) decimal.erase(plus + 1, 1);
+    double magnitude = 0.0;
+    const auto r = std::from_chars(decimal.data(), decimal.data() + decimal.size(), magnitude);
+    ASSERT_EQ(r.ec, std::errc()) << decimal;
+    const float want = rt::sp(magnitude);
+    float F = untouched_f;
+    int ibgn = 0, iend = 0, ISTAT = -1;
+    rcf(1, text, len(text), F, ibgn, iend, ISTAT);
+    if (std::isinf(want)) {  // beyond the single range
+      ASSERT_EQ(ISTAT, 3) << text;
+      continue;
+    }
+    ASSERT_EQ(ISTAT, 0) << text;
+    ASSERT_TRUE(same_bits(F, want)) << text;
   }
 }
 

@@ -88,6 +88,17 @@ TEST(TrimC, TableOfBuffers) {
       {"one character in the last column", "     z", "z     ", 1},
       {"already trimmed", "ab c  ", "ab c  ", 4},
       {"control characters are content", "\r\x01 ", "\r\x01 ", 2},
+      // Long blank padding, ending on and off multiples of eight columns.
+      {"station line in a 200-column buffer", "34.1 -118.2 10.0 sta 1" + std::string(178, ' '),
+       "34.1 -118.2 10.0 sta 1" + std::string(178, ' '), 22},
+      {"content just before sixteen blanks", " ab" + std::string(16, ' '), "ab" + std::string(17, ' '), 2},
+      {"content in column 9 of 24", std::string(8, ' ') + "z" + std::string(15, ' '), "z" + std::string(23, ' '), 1},
+      {"blank buffer of 200 columns", std::string(200, ' '), std::string(200, ' '), 0},
+      {"a tab at the end of long content", std::string(12, 'x') + "\t" + std::string(19, ' '),
+       std::string(12, 'x') + std::string(20, ' '), 12},
+      {"a tab eight columns before the end", "ab\t" + std::string(7, ' ') + "c" + std::string(9, ' '),
+       "ab" + std::string(8, ' ') + "c" + std::string(9, ' '), 11},
+      {"leading blanks and a tab after the content", "   ab\t" + std::string(30, ' '), "ab" + std::string(34, ' '), 2},
   };
   for (const auto& c : cases) {
     std::string buf = c.in;
