@@ -1,4 +1,4 @@
-// Free-form (list-directed) reading of numbers.
+// Free-form reading of numbers.
 //
 // A read sees its input as a stream of items: value texts, commas and slashes,
 // with blanks, tabs and line ends between them. The only state carried from one

@@ -1,4 +1,4 @@
-// Free-form (list-directed) reading of numbers.
+// Free-form reading of numbers.
 //
 // Values are separated by blanks, tabs, a comma (with optional blanks around it)
 // or line ends; a value text runs up to the next blank, tab, comma, slash or line
