@@ -277,6 +277,24 @@ bool convert_integer(std::string_view text_in, int& value) {
   return true;
 }
 
+// The part rcf and rci share: the over-long-line check, ISTAT = 0, the field
+// walk and, for a field found, its value text (a view into cstr) and columns.
+// Returns false when the caller must return at once (ISTAT then says why, or
+// the line was too long and nothing changed).
+bool numeric_field_text(std::string_view routine, int KPARM, std::string_view CSTR_IN, int NCSTR_IN, work_copy& cstr,
+                        std::string_view& text, int& I1, int& i2, int& ISTAT) {
+  if (line_too_long(routine, NCSTR_IN)) return false;
+  ISTAT = 0;
+  switch (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2)) {
+    case field_result::no_field: ISTAT = 1; return false;
+    case field_result::empty_field: ISTAT = 2; return false;
+    case field_result::found: break;
+  }
+  text = std::string_view(cstr.data(), cstr.size())
+             .substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
+  return true;
+}
+
 }  // namespace
 
 void rcc(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, std::string& C, int& NC, int& ibgn, int& iend) {
@@ -296,18 +314,11 @@ void rcc(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, std::string& C, int&
 }
 
 void rcf(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, float& F, int& ibgn, int& iend, int& ISTAT) {
-  if (line_too_long("RCF", NCSTR_IN)) return;
-  ISTAT = 0;
   work_copy cstr;
+  std::string_view text;
   int I1 = 0;
   int i2 = 0;
-  switch (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2)) {
-    case field_result::no_field: ISTAT = 1; return;
-    case field_result::empty_field: ISTAT = 2; return;
-    case field_result::found: break;
-  }
-  const std::string_view text =
-      std::string_view(cstr.data(), cstr.size()).substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
+  if (!numeric_field_text("RCF", KPARM, CSTR_IN, NCSTR_IN, cstr, text, I1, i2, ISTAT)) return;
   if (!convert_real(text, F)) {
     ISTAT = 3;
     return;
@@ -317,18 +328,11 @@ void rcf(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, float& F, int& ibgn,
 }
 
 void rci(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, int& I, int& ibgn, int& iend, int& ISTAT) {
-  if (line_too_long("RCI", NCSTR_IN)) return;
-  ISTAT = 0;
   work_copy cstr;
+  std::string_view text;
   int I1 = 0;
   int i2 = 0;
-  switch (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2)) {
-    case field_result::no_field: ISTAT = 1; return;
-    case field_result::empty_field: ISTAT = 2; return;
-    case field_result::found: break;
-  }
-  const std::string_view text =
-      std::string_view(cstr.data(), cstr.size()).substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
+  if (!numeric_field_text("RCI", KPARM, CSTR_IN, NCSTR_IN, cstr, text, I1, i2, ISTAT)) return;
   if (!convert_integer(text, I)) {
     ISTAT = 3;
     return;
