@@ -19,6 +19,8 @@
 #include "runtime/failure.hpp"
 #include "runtime/precision.hpp"
 
+namespace geo {
+
 namespace {
 
 // Angle of the direction (a east, b north) in degrees, clockwise from north,
@@ -96,3 +98,5 @@ void distaz(float wlongsign, float alat, float along, float blat, float blong, f
   b = rt::sp(double(sa) * double(cb) - double(sb) * double(ca) * double(cos_dp));
   baz = azimuth_deg(a, b, dtor);
 }
+
+}  // namespace geo

@@ -24,6 +24,8 @@
 #include "runtime/failure.hpp"
 #include "runtime/precision.hpp"
 
+namespace geo {
+
 namespace {
 
 constexpr int n_tbl = 71;
@@ -186,3 +188,5 @@ void locate(std::span<const float> xx, int n, float x, int& j) {
     j = jl;
   }
 }
+
+}  // namespace geo

@@ -36,6 +36,8 @@
 #include "runtime/precision.hpp"
 #include "runtime/units.hpp"
 
+namespace geo {
+
 namespace {
 
 // Square, in double, of the difference of two single values.
@@ -254,3 +256,5 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
   rt::write_line(rt::console_out,
                  rt::list_line().num(icase_jb).num(rx_jb).num(s2_jb).num(s1_jb).num(ry0_nga).num(rx_nga).str());
 }
+
+}  // namespace geo

@@ -16,6 +16,8 @@
 #include "runtime/failure.hpp"
 #include "runtime/precision.hpp"
 
+namespace geo {
+
 namespace {
 
 // Starting value of every whole-fault minimum, km.
@@ -81,3 +83,5 @@ void rupgeommf(bool cartesian_coordinates, float N_sta, float E_sta, float elev_
   az_jb = az_jb_segs[n - 1];
   icase_jb = icase_jb_segs[n - 1];
 }
+
+}  // namespace geo

@@ -20,7 +20,7 @@ const char* severity_name(severity kind) {
 
 }  // namespace
 
-void fail(severity kind, std::string_view message, std::source_location where) {
+void fail(severity kind, std::string_view message, rt::code_location where) {
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error (%s): %.*s\n", severity_name(kind), static_cast<int>(message.size()),
                message.data());

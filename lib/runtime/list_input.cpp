@@ -235,7 +235,7 @@ class line_source {
 //   what   in  why it was refused
 //   where  in  the caller's source line
 [[noreturn]] void fail_value(const line_source& source, std::size_t item, std::string_view text,
-                             const char* what, std::source_location where) {
+                             const char* what, rt::code_location where) {
   fail(severity::stray_character,
        "free-form read from " + source.name() + ": item " + std::to_string(item) + ": \"" + std::string(text) +
            "\" " + what,
@@ -254,7 +254,7 @@ const char* failure_text(conversion c, const list_target& target) {
 //   source  in/out  the input; left after the line on which the read ended
 //   targets in/out  the variables, set in order; nulls and a slash leave some unchanged
 //   where   in      the caller's source line, for the failure trace
-void read_items(line_source& source, std::initializer_list<list_target> targets, std::source_location where) {
+void read_items(line_source& source, std::initializer_list<list_target> targets, rt::code_location where) {
   const std::size_t count = targets.size();
   const list_target* const target = targets.begin();
   std::size_t filled = 0;      // targets satisfied so far (by a value or a null)
@@ -317,13 +317,13 @@ void read_items(line_source& source, std::initializer_list<list_target> targets,
 
 }  // namespace
 
-void read_list(int lun, std::initializer_list<list_target> targets, std::source_location where) {
+void read_list(int lun, std::initializer_list<list_target> targets, rt::code_location where) {
   line_source source(lun);
   read_items(source, targets, where);
 }
 
 void read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
-                         std::source_location where) {
+                         rt::code_location where) {
   line_source source(line);
   read_items(source, targets, where);
 }

@@ -12,7 +12,7 @@ bool read_text(int lun, std::string& buf) {
   return true;
 }
 
-void read_text_required(int lun, std::string& buf, std::source_location where) {
+void read_text_required(int lun, std::string& buf, rt::code_location where) {
   if (!read_text(lun, buf)) {
     fail(severity::end_of_file,
          "end of file on unit " + std::to_string(lun) + " (" + unit_name(lun) + ") where a line is still expected", where);

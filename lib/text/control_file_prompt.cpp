@@ -10,6 +10,8 @@
 #include "runtime/units.hpp"
 #include "text/trim_c.hpp"
 
+namespace text {
+
 void control_file_prompt(std::string_view prompt, std::string_view default_name, default_test test,
                          std::string& f_ctl, int& nc_f_ctl) {
   rt::trace_scope scope("control_file_prompt");
@@ -29,3 +31,5 @@ void control_file_prompt(std::string_view prompt, std::string_view default_name,
     rt::write_line(rt::console_out, " ******* FILE DOES NOT EXIST ******* ");
   }
 }
+
+}  // namespace text

@@ -4,6 +4,8 @@
 
 #include "runtime/units.hpp"
 
+namespace text {
+
 void get_lun(int& lun) {
   for (int candidate = rt::last_file_unit; candidate >= rt::first_file_unit; --candidate) {
     if (!rt::unit_connected(candidate)) {
@@ -13,3 +15,5 @@ void get_lun(int& lun) {
   }
   lun = -1;
 }
+
+}  // namespace text

@@ -21,6 +21,8 @@
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
 
+namespace text {
+
 namespace {
 
 // Width of the work copy: the longest line a field reader examines.
@@ -350,3 +352,5 @@ void tabs_rmv(std::span<char> string, int nchar) {
     if (string[i] == '\t') string[i] = ' ';
   }
 }
+
+}  // namespace text

@@ -6,6 +6,8 @@
 #include "runtime/failure.hpp"
 #include "runtime/units.hpp"
 
+namespace text {
+
 void skip(int lunit, int nlines) {
   rt::trace_scope scope("skip");
   std::string line;
@@ -17,3 +19,5 @@ void skip(int lunit, int nlines) {
     }
   }
 }
+
+}  // namespace text

@@ -9,6 +9,8 @@
 #include "runtime/units.hpp"
 #include "text/trim_c.hpp"
 
+namespace text {
+
 void skipcmnt(int nu, std::span<std::string> comment, int& ncomments) {
   rt::trace_scope scope("skipcmnt");
   // Only the first 80 characters of a line take part in the test and in what is stored.
@@ -40,3 +42,5 @@ void skipcmnt(int nu, std::span<std::string> comment, int& ncomments) {
     return;
   }
 }
+
+}  // namespace text

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace text {
+
 namespace {
 
 // Number of leading columns of s[0, n) up to and including its last non-blank
@@ -65,3 +67,5 @@ void trim_c(std::string& cstr, int& nchar) {
   std::memset(s + length, ' ', nend - length);
   nchar = static_cast<int>(length);
 }
+
+}  // namespace text

@@ -4,8 +4,12 @@
 
 #include <string>
 
+namespace text {
+
 void upstr(std::string& text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
   }
 }
+
+}  // namespace text

@@ -9,6 +9,8 @@
 #include "runtime/units.hpp"
 #include "text/trim_c.hpp"
 
+namespace text {
+
 void write_cmnts2skip(int nu_out, std::span<const std::string> cmnts2skip, int nc_cmnts2skip) {
   rt::trace_scope scope("write_cmnts2skip");
   constexpr std::size_t buf_length = 80;
@@ -29,3 +31,5 @@ void write_cmnts2skip(int nu_out, std::span<const std::string> cmnts2skip, int n
     rt::write_line(nu_out, buf);
   }
 }
+
+}  // namespace text

@@ -24,9 +24,9 @@ bool extension_is_in(const std::string& f_out, int nc_f_out) {
   const std::size_t dot = name.find('.');
   std::string ext = rt::blanks(3);
   if (dot != std::string_view::npos) rt::assign_text(ext, name.substr(dot + 1));
-  upstr(ext);
+  text::upstr(ext);
   int nc_ext = 0;
-  trim_c(ext, nc_ext);
+  text::trim_c(ext, nc_ext);
   return ext.compare(0, 2, "IN") == 0;
 }
 
@@ -49,7 +49,7 @@ void open_f_out(int& nu_out) {
   while (true) {
     f_out = rt::blanks(40);
     rt::read_text_required(rt::console_in, f_out);
-    trim_c(f_out, nc_f_out);
+    text::trim_c(f_out, nc_f_out);
     if (nc_f_out == 0) {
       rt::write_line(rt::console_out, " f_out is blank; enter another filename:");
     } else if (extension_is_in(f_out, nc_f_out)) {
@@ -58,7 +58,7 @@ void open_f_out(int& nu_out) {
       break;
     }
   }
-  get_lun(nu_out);
+  text::get_lun(nu_out);
   rt::open_output(nu_out, rt::head(f_out, nc_f_out));
 }
 
@@ -97,7 +97,7 @@ void open_f_out(int& nu_out) {
     rt::refuse({" ******* FILE DOES NOT EXIST ******* "}, {nu_out});
   }
   int nu_in = 0;
-  get_lun(nu_in);
+  text::get_lun(nu_in);
   rt::open_input(nu_in, name);
 
   std::string buffer = rt::blanks(80);
@@ -110,17 +110,17 @@ void open_f_out(int& nu_out) {
   while (true) {
     buffer = rt::blanks(80);
     rt::read_text_required(nu_in, buffer);
-    trim_c(buffer, nc_buf);
+    text::trim_c(buffer, nc_buf);
     std::string buf_stop = buffer.substr(0, 4);
-    upstr(buf_stop);
+    text::upstr(buf_stop);
     if (buf_stop == "STOP") {
       rt::close_unit(nu_in);
       rt::close_unit(nu_out);
       rt::stop(0);
     }
-    rcc(1, buffer, nc_buf, stacode, nc_stacode, ibgn, iend);
+    text::rcc(1, buffer, nc_buf, stacode, nc_stacode, ibgn, iend);
     float* fields[] = {&alatd, &alatm, &alats, &alongd, &alongm, &alongs};
-    for (int k = 0; k < 6; ++k) rcf(k + 2, buffer, nc_buf, *fields[k], ibgn, iend, ISTAT);
+    for (int k = 0; k < 6; ++k) text::rcf(k + 2, buffer, nc_buf, *fields[k], ibgn, iend, ISTAT);
 
     const float alat = dms_to_degrees(alatd, alatm, alats);
     const float along = dms_to_degrees(alongd, alongm, alongs);
@@ -144,9 +144,9 @@ int main() {
   rt::write_line(rt::console_out, " Get input from screen (Y/N)? ");
   std::string from_screen = rt::blanks(10);
   rt::read_text_required(rt::console_in, from_screen);
-  upstr(from_screen);
+  text::upstr(from_screen);
   int nc_from_screen = 0;
-  trim_c(from_screen, nc_from_screen);
+  text::trim_c(from_screen, nc_from_screen);
   if (from_screen[0] == 'Y') console_mode(nu_out);
   file_mode(nu_out);
 }

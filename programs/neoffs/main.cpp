@@ -42,10 +42,10 @@ int main() {
 
   std::string f_in = rt::blanks(30);
   int nc_f_in = 0;
-  control_file_prompt(" Enter name of control file (cr = NEOFFS.CTL; CTL-BRK to quit): ", "neoffs.ctl",
-                      default_test::first_four, f_in, nc_f_in);
+  text::control_file_prompt(" Enter name of control file (cr = NEOFFS.CTL; CTL-BRK to quit): ", "neoffs.ctl",
+                      text::default_test::first_four, f_in, nc_f_in);
   int nu_in = 0;
-  get_lun(nu_in);
+  text::get_lun(nu_in);
   rt::open_input(nu_in, rt::head(f_in, nc_f_in));
   rt::write_line(rt::console_out, rt::list_line().text(rt::head(f_in, nc_f_in)).str());
 
@@ -55,13 +55,13 @@ int main() {
   std::string f_out = rt::blanks(30);
   int nc_f_out = 0;
   rt::read_text_required(nu_in, f_out);
-  trim_c(f_out, nc_f_out);
+  text::trim_c(f_out, nc_f_out);
   // A blank line 2 names no file: refuse the run rather than invent a name.
   if (nc_f_out == 0) {
     rt::refuse({" The output file name on line 2 of the control file is blank; QUITTING!"}, {nu_in});
   }
   int nu_out = 0;
-  get_lun(nu_out);
+  text::get_lun(nu_out);
   rt::open_output(nu_out, rt::head(f_out, nc_f_out));
 
   rt::read_text_required(nu_in, skipped);
@@ -75,12 +75,12 @@ int main() {
   for (;;) {
     buf = rt::blanks(70);
     rt::read_text_required(nu_in, buf);
-    trim_c(buf, nc_buf);
+    text::trim_c(buf, nc_buf);
     rt::write_line(rt::console_out, rt::list_line().text(rt::head(buf, nc_buf)).str());
     rt::write_line(nu_out, rt::list_line().str());
     rt::write_line(nu_out, rt::record().text(rt::head(buf, nc_buf)).str());
 
-    upstr(buf);
+    text::upstr(buf);
     if (buf.compare(0, 4, "STOP") == 0) {
       rt::close_unit(nu_in);
       rt::close_unit(nu_out);
@@ -91,7 +91,7 @@ int main() {
     rt::read_list(nu_in, {&vlat, &vlong});
     // The tables end at 70 degrees; a reference point beyond them (or a NaN
     // latitude) has no table offsets, so the run stops before computing any.
-    if (!neoffs_f_covers(alat_ref)) {
+    if (!geo::neoffs_f_covers(alat_ref)) {
       rt::refuse({rt::list_line()
                       .text("Reference latitude")
                       .num(alat_ref)
@@ -100,7 +100,7 @@ int main() {
                  {nu_in, nu_out});
     }
 
-    neoffs_f(vlat, vlong, alat_ref, along_ref, vn, ve);
+    geo::neoffs_f(vlat, vlong, alat_ref, along_ref, vn, ve);
     rt::write_line(nu_out, values_line(" Ref. lat, long. = ", {alat_ref, along_ref}));
     rt::write_line(nu_out, values_line(" vlat, vlong = ", {vlat, vlong}));
     rt::write_line(nu_out, values_line(" Using Richter tables: Distance north, east, dist (km) = ",

@@ -34,24 +34,24 @@ int main() {
 
   std::string f_ctl = rt::blanks(60);
   int nc_f_ctl = 0;
-  control_file_prompt(" Enter name of control file (enter = RUPGEOM.CTL; CTL-BRK to quit): ", "rupgeom.ctl",
-                      default_test::whole_answer, f_ctl, nc_f_ctl);
+  text::control_file_prompt(" Enter name of control file (enter = RUPGEOM.CTL; CTL-BRK to quit): ", "rupgeom.ctl",
+                      text::default_test::whole_answer, f_ctl, nc_f_ctl);
   int nu_ctl = 0;
-  get_lun(nu_ctl);
+  text::get_lun(nu_ctl);
   rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
 
   // Every comment block overwrites the previous one.
   std::vector<std::string> cmnts2skip(500, rt::blanks(200));
   int nc_cmnts2skip = 0;
 
-  skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
   std::string date_ctl_in = rt::blanks(30);
   int nc_date_ctl_in = 0;
   rt::read_text_required(nu_ctl, date_ctl_in);
-  trim_c(date_ctl_in, nc_date_ctl_in);
+  text::trim_c(date_ctl_in, nc_date_ctl_in);
   std::string date_ctl_correct = "12/20/19";
   int nc_date_ctl_correct = 0;
-  trim_c(date_ctl_correct, nc_date_ctl_correct);
+  text::trim_c(date_ctl_correct, nc_date_ctl_correct);
   // Both sides are trimmed, so blank padding makes them equal only when identical.
   if (rt::head(date_ctl_in, nc_date_ctl_in) != rt::head(date_ctl_correct, nc_date_ctl_correct)) {
     rt::refuse({" The control file has the wrong date; the proper date is " + date_ctl_correct,
@@ -59,25 +59,25 @@ int main() {
            {nu_ctl});
   }
 
-  skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
   std::string f_out = rt::blanks(140);
   int nc_f_out = 0;
   rt::read_text_required(nu_ctl, f_out);
-  trim_c(f_out, nc_f_out);
+  text::trim_c(f_out, nc_f_out);
   if (nc_f_out == 0) rt::refuse({" The output file name is blank; QUITTING!"}, {nu_ctl});
   int nu_out = 0;
-  get_lun(nu_out);
+  text::get_lun(nu_out);
   rt::open_output(nu_out, rt::head(f_out, nc_f_out));
   rt::write_line(nu_out, " Output of program Rupgeom, using control file " + std::string(rt::head(f_ctl, nc_f_ctl)));
 
-  skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
-  write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  text::write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
   float h_min_c = 0.0f;
   rt::read_list(nu_ctl, {&h_min_c});
   rt::write_line(nu_out, rt::list_line().num(h_min_c).str());
 
-  skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
-  write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  text::write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
   int n_f = 0;
   rt::read_list(nu_ctl, {&n_f});
   rt::write_line(nu_out, rt::list_line().num(n_f).str());
@@ -88,18 +88,18 @@ int main() {
            {nu_out, nu_ctl});
   }
 
-  skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
-  write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  text::write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
   std::string cstring = rt::blanks(60);
   int nc_cstring = 0;
   rt::read_text_required(nu_ctl, cstring);
-  trim_c(cstring, nc_cstring);
-  upstr(cstring);
+  text::trim_c(cstring, nc_cstring);
+  text::upstr(cstring);
   const bool cartesian_coords = cstring[0] == 'Y';
   rt::write_line(nu_out, rt::record().blanks(1).text(cstring.substr(0, 1)).str());
 
-  skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
-  write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  text::write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
   rt::write_line(nu_out, "!Reference Point and Fault orientation");
   rt::write_line(nu_out, segment_header_line);
   std::array<float, max_segments> N_ref{}, E_ref{}, elev_ref{}, h_ref{}, strike_f{}, dip_f{}, s1{}, s2{}, w1{}, w2{};
@@ -119,7 +119,7 @@ int main() {
     }
     // The north/east offset tables end at 70 degrees; beyond them (or for a
     // NaN) no station of this segment could be placed.
-    if (!cartesian_coords && !neoffs_f_covers(N_ref[k])) {
+    if (!cartesian_coords && !geo::neoffs_f_covers(N_ref[k])) {
       rt::refuse({rt::list_line().text(" i, N_ref = ").num(i).num(N_ref[k]).str(),
               " The reference latitude must lie from -70 to 70 degrees; QUITTING!"},
              {nu_out, nu_ctl});
@@ -128,7 +128,7 @@ int main() {
                                              s2[k], w1[k], w2[k]));
   }
   // The block in front of the station list is not copied.
-  skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
 
   for (std::string_view line : results_comment_block) rt::write_line(nu_out, line);
   rt::write_line(nu_out, "!");
@@ -143,9 +143,9 @@ int main() {
     buf.assign(200, ' ');
     if (!rt::read_text(nu_ctl, buf)) break;
     int nc_buf = 0;
-    trim_c(buf, nc_buf);
+    text::trim_c(buf, nc_buf);
     buf4 = buf.substr(0, 4);
-    upstr(buf4);
+    text::upstr(buf4);
     if (buf4 == "STOP") break;
     ++ista;
 
@@ -169,7 +169,7 @@ int main() {
     int icase_jb = 0;
     float d_jb = 0.0f, az_jb = 0.0f, rx_nga = 0.0f, ry0_nga = 0.0f, d_cd2f = 0.0f, az_cd2f = 0.0f, d_c = 0.0f,
           az_c = 0.0f;
-    rupgeommf(cartesian_coords, N_sta, E_sta, elev_sta, N_ref, E_ref, elev_ref, h_ref, strike_f, dip_f, w1, w2, s1,
+    geo::rupgeommf(cartesian_coords, N_sta, E_sta, elev_sta, N_ref, E_ref, elev_ref, h_ref, strike_f, dip_f, w1, w2, s1,
               s2, n_f, h_min_c, icase_jb, d_jb, az_jb, rx_nga, ry0_nga, d_cd2f, az_cd2f, d_c, az_c, d_jb_segs,
               d_cd2f_segs, d_c_segs, az_jb_segs, icase_jb_segs, rx_nga_segs, ry0_nga_segs);
 

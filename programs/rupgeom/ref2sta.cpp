@@ -18,7 +18,7 @@ void ref2sta_distances(bool cartesian_coords, float N_sta, float E_sta, float N_
     float rdeg = 0.0f;
     float az = 0.0f;
     float baz = 0.0f;
-    distaz(sign_west_longitude, N_ref, E_ref, N_sta, E_sta, rdeg, r_ref2sta_horiz, az, baz);
+    geo::distaz(sign_west_longitude, N_ref, E_ref, N_sta, E_sta, rdeg, r_ref2sta_horiz, az, baz);
   }
   const double horiz = double(r_ref2sta_horiz);
   const double depth = double(h_ref);

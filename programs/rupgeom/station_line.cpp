@@ -35,9 +35,9 @@ station_line_status read_station_line(const std::string& buf, int nc_buf, float&
   int iend = 0;
   int ISTAT = 0;
   // A field that does not convert keeps the free-form value.
-  rcf(1, buf, nc_buf, N_sta, ibgn, iend, ISTAT);
-  rcf(2, buf, nc_buf, E_sta, ibgn, iend, ISTAT);
-  rcf(3, buf, nc_buf, elev_sta, ibgn, iend, ISTAT);
+  text::rcf(1, buf, nc_buf, N_sta, ibgn, iend, ISTAT);
+  text::rcf(2, buf, nc_buf, E_sta, ibgn, iend, ISTAT);
+  text::rcf(3, buf, nc_buf, elev_sta, ibgn, iend, ISTAT);
   if (is_unset(N_sta) || is_unset(E_sta) || is_unset(elev_sta)) return station_line_status::empty_coordinate;
   if (ISTAT != 0) return station_line_status::third_number_unplaced;
 
@@ -48,6 +48,6 @@ station_line_status read_station_line(const std::string& buf, int nc_buf, float&
     rt::assign_text(cstring, std::string_view(buf).substr(static_cast<std::size_t>(iend),
                                                            static_cast<std::size_t>(nc_buf - iend)));
   }
-  trim_c(cstring, nc_cstring);
+  text::trim_c(cstring, nc_cstring);
   return station_line_status::ok;
 }

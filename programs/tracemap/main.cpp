@@ -37,25 +37,25 @@ int main() {
   // Dialogue: a blank answer (the whole of it) takes the default name.
   std::string f_ctl = rt::blanks(300);
   int nc_f_ctl = 0;
-  control_file_prompt(" Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
-                      default_test::whole_answer, f_ctl, nc_f_ctl);
+  text::control_file_prompt(" Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
+                      text::default_test::whole_answer, f_ctl, nc_f_ctl);
   int nu_ctl = 0;
-  get_lun(nu_ctl);
+  text::get_lun(nu_ctl);
   rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
   rt::write_line(rt::console_out, " " + std::string(rt::head(f_ctl, nc_f_ctl)));
 
   // Head of the control file: two lines of text, the output name, one line.
-  skip(nu_ctl, 2);
+  text::skip(nu_ctl, 2);
   std::string f_col = rt::blanks(300);
   rt::read_text_required(nu_ctl, f_col);
   int nc_f_col = 0;
-  trim_c(f_col, nc_f_col);
+  text::trim_c(f_col, nc_f_col);
   if (nc_f_col == 0) rt::refuse({" Line 3 of the control file names no output file; QUITTING!"}, {nu_ctl});
   int nu_col = 0;
-  get_lun(nu_col);
+  text::get_lun(nu_col);
   rt::open_output(nu_col, rt::head(f_col, nc_f_col));
   rt::write_line(nu_col, " vertex      lat      long fault_info");
-  skip(nu_ctl, 1);
+  text::skip(nu_ctl, 1);
 
   // Values read for one group stay until the next group overwrites them.
   const float unset = std::bit_cast<float>(unset_bits);
@@ -78,9 +78,9 @@ int main() {
     rt::read_text_required(nu_ctl, buf);
     rt::write_line(rt::console_out, " " + buf);
     int nc_buf = 0;
-    trim_c(buf, nc_buf);
+    text::trim_c(buf, nc_buf);
     fault_info[0] = buf;
-    upstr(buf);
+    text::upstr(buf);
     if (buf.starts_with("STOP")) {
       rt::close_unit(nu_ctl);
       rt::close_unit(nu_col);
@@ -148,7 +148,7 @@ int main() {
     for (int i = 1; i <= 5; ++i) {
       std::string& text = fault_info[static_cast<std::size_t>(i - 1)];
       int nc_fault_info = 0;
-      trim_c(text, nc_fault_info);
+      text::trim_c(text, nc_fault_info);
       const auto k = static_cast<std::size_t>(iorder[static_cast<std::size_t>(i - 1)] - 1);
       rt::write_line(nu_col, rt::record()
                                  .blanks(6)

@@ -53,28 +53,28 @@ int main() {
 
   std::string f_ctl = rt::blanks(100);
   int nc_f_ctl = 0;
-  control_file_prompt(" Enter name of control file (cr=TWOPOINT.CTL; CTL-BRK to quit): ", "twopoint.ctl",
-                      default_test::first_four, f_ctl, nc_f_ctl);
-  trim_c(f_ctl, nc_f_ctl);
+  text::control_file_prompt(" Enter name of control file (cr=TWOPOINT.CTL; CTL-BRK to quit): ", "twopoint.ctl",
+                      text::default_test::first_four, f_ctl, nc_f_ctl);
+  text::trim_c(f_ctl, nc_f_ctl);
   int nu_ctl = 0;
-  get_lun(nu_ctl);
+  text::get_lun(nu_ctl);
   rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
   rt::write_line(rt::console_out, rt::list_line().text(" Control file: ").text(rt::head(f_ctl, nc_f_ctl)).str());
 
-  skip(nu_ctl, 1);
+  text::skip(nu_ctl, 1);
   std::string f_out = rt::blanks(100);
   int nc_f_out = 0;
   rt::read_text_required(nu_ctl, f_out);
-  trim_c(f_out, nc_f_out);
+  text::trim_c(f_out, nc_f_out);
   // A blank name line names no file: refuse the run rather than guess one.
   if (nc_f_out == 0) {
     rt::refuse({" The results-file name on line 2 of the control file is blank; QUITTING!"}, {nu_ctl});
   }
   int nu_out = 0;
-  get_lun(nu_out);
+  text::get_lun(nu_out);
   rt::open_output(nu_out, rt::head(f_out, nc_f_out));
 
-  skip(nu_ctl, 1);
+  text::skip(nu_ctl, 1);
   // Set before the read: a null value or a slash on line 4 leaves it as it is.
   float sign_west_longitude = 0.0f;
   rt::read_list(nu_ctl, {&sign_west_longitude});
@@ -83,7 +83,7 @@ int main() {
   rt::write_line(rt::console_out, setting);
   rt::write_line(nu_out, setting);
 
-  skip(nu_ctl, 1);
+  text::skip(nu_ctl, 1);
 
   // Set before the first group for the same reason as sign_west_longitude.
   double alat_1 = 0.0, along_1 = 0.0, alat_2 = 0.0, along_2 = 0.0;
@@ -98,9 +98,9 @@ int main() {
     rt::write_line(nu_out, rt::list_line().str());
     rt::write_line(nu_out, buf);
 
-    trim_c(buf, nc_buf);
+    text::trim_c(buf, nc_buf);
     std::string buf4 = buf.substr(0, 4);
-    upstr(buf4);
+    text::upstr(buf4);
     if (buf4 == "STOP") {
       rt::write_line(rt::console_out, " Results written to " + std::string(rt::head(f_out, nc_f_out)));
       rt::close_unit(nu_ctl);
@@ -125,7 +125,7 @@ int main() {
     rt::write_line(nu_out, " Single precision: ");
     rt::write_line(nu_out, point_line(alat_1s, along_1s));
     rt::write_line(nu_out, point_line(alat_2s, along_2s));
-    distaz(sign_west_longitude, alat_1s, along_1s, alat_2s, along_2s, rdeg, rkm, az, baz);
+    geo::distaz(sign_west_longitude, alat_1s, along_1s, alat_2s, along_2s, rdeg, rkm, az, baz);
     rt::write_line(nu_out, result_line(rdeg, rkm, az, baz));
   }
 }

@@ -55,7 +55,7 @@ void bm_rupgeommf(benchmark::State& state) {
     const float N_sta = -30.0f + 2.0f * static_cast<float>(step % 41);
     const float E_sta = -30.0f + 2.0f * static_cast<float>((step / 41) % 41);
     ++step;
-    rupgeommf(true, N_sta, E_sta, 120.0f, f.N_ref, f.E_ref, f.elev_ref, f.h_ref, f.strike_f, f.dip_f, f.w1, f.w2, f.s1,
+    geo::rupgeommf(true, N_sta, E_sta, 120.0f, f.N_ref, f.E_ref, f.elev_ref, f.h_ref, f.strike_f, f.dip_f, f.w1, f.w2, f.s1,
               f.s2, nflts, 3.0f, icase_jb, d_jb, az_jb, rx_nga, ry0_nga, d_cd2f, az_cd2f, d_c, az_c, d_jb_segs,
               d_cd2f_segs, d_c_segs, az_jb_segs, icase_jb_segs, rx_nga_segs, ry0_nga_segs);
     benchmark::DoNotOptimize(d_jb);

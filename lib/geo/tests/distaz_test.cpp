@@ -98,7 +98,7 @@ class distaz_table : public ::testing::TestWithParam<distaz_case> {};
 TEST_P(distaz_table, single_precision) {
   const distaz_case& c = GetParam();
   float rdeg = -1.0f, rkm = -1.0f, az = -1.0f, baz = -1.0f;
-  distaz(c.wlongsign, c.alat, c.along, c.blat, c.blong, rdeg, rkm, az, baz);
+  geo::distaz(c.wlongsign, c.alat, c.along, c.blat, c.blong, rdeg, rkm, az, baz);
   EXPECT_SAME_FLOAT(rdeg, c.single.rdeg);
   EXPECT_SAME_FLOAT(rkm, c.single.rkm);
   EXPECT_SAME_FLOAT(az, c.single.az);
@@ -159,7 +159,7 @@ TEST(distazdp, latitudes_that_differ_beyond_single_precision) {
 
 TEST(distaz, same_pair_rounded_to_single_is_one_point) {
   float rdeg = -1.0f, rkm = -1.0f, az = -1.0f, baz = -1.0f;
-  distaz(-1.0f, 10.0f, 20.0f, static_cast<float>(10.0 + 1.0e-10), 20.0f, rdeg, rkm, az, baz);
+  geo::distaz(-1.0f, 10.0f, 20.0f, static_cast<float>(10.0 + 1.0e-10), 20.0f, rdeg, rkm, az, baz);
   EXPECT_EQ(rdeg, 0.0f);
   EXPECT_EQ(rkm, 0.0f);
   EXPECT_EQ(az, 0.0f);

@@ -78,7 +78,7 @@ TEST(find_h, regions_and_distances) {
     SCOPED_TRACE(c.name);
     float h = -1.0f;
     int icase = -1;
-    find_h(c.rx, c.rz, c.w1, c.w2, c.s1, c.s2, h, icase);
+    geo::find_h(c.rx, c.rz, c.w1, c.w2, c.s1, c.s2, h, icase);
     EXPECT_EQ(icase, c.icase);
     EXPECT_SAME_FLOAT(h, c.h);
   }
@@ -104,7 +104,7 @@ TEST(find_h, nan_places_no_region) {
     int icase = 42;
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
-    find_h(r.rx, r.rz, r.w1, r.w2, r.s1, r.s2, h, icase);
+    geo::find_h(r.rx, r.rz, r.w1, r.w2, r.s1, r.s2, h, icase);
     std::fflush(stdout);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), " ERROR: Region not found in find_h\n");
     EXPECT_EQ(h, 123.0f);

@@ -23,7 +23,7 @@ struct offsets {
 
 offsets run_neoffs_f(float alat_sta, float along_sta, float alat_ref, float along_ref) {
   offsets o{-1.0f, -1.0f};
-  neoffs_f(alat_sta, along_sta, alat_ref, along_ref, o.d_sta_n, o.d_sta_e);
+  geo::neoffs_f(alat_sta, along_sta, alat_ref, along_ref, o.d_sta_n, o.d_sta_e);
   return o;
 }
 
@@ -180,7 +180,7 @@ TEST(neoffs_f, covers_reference_latitudes_up_to_70) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.alat_ref);
-    EXPECT_EQ(neoffs_f_covers(r.alat_ref), r.covered);
+    EXPECT_EQ(geo::neoffs_f_covers(r.alat_ref), r.covered);
   }
 }
 
@@ -223,7 +223,7 @@ TEST(locate, positions) {
   for (const locate_case& c : locate_cases) {
     SCOPED_TRACE(c.name);
     int j = -7;
-    locate(c.xx, c.n, c.x, j);
+    geo::locate(c.xx, c.n, c.x, j);
     EXPECT_EQ(j, c.j);
   }
 }
@@ -235,7 +235,7 @@ TEST(locate_death, length_outside_the_table) {
     EXPECT_EXIT(
         {
           int j = 0;
-          locate(ascending, n, 1.0f, j);
+          geo::locate(ascending, n, 1.0f, j);
         },
         ::testing::ExitedWithCode(4), "locate");
   }

@@ -43,7 +43,7 @@ outputs run_rupgeomf(bool cartesian, float N_sta, float E_sta, float N_ref, floa
   outputs o{{icase_jb_on_entry, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -3, -3}, -1.0f, -1.0f, -1.0f, -1.0f, {}};
   std::fflush(stdout);
   ::testing::internal::CaptureStdout();
-  rupgeomf(cartesian, N_sta, E_sta, N_ref, E_ref, g.h_ref, g.strike_f, g.dip_f, g.w1, g.w2, g.s1, g.s2, g.h_min_c,
+  geo::rupgeomf(cartesian, N_sta, E_sta, N_ref, E_ref, g.h_ref, g.strike_f, g.dip_f, g.w1, g.w2, g.s1, g.s2, g.h_min_c,
            o.m.d_jb, o.m.az_jb, o.m.rx_nga, o.m.ry0_nga, o.m.d_cd2f, o.az_cd2f, o.m.d_c, o.az_c, o.d_sta_n, o.d_sta_e,
            o.m.icase_cd2f, o.m.icase_c, o.m.icase_jb);
   std::fflush(stdout);
@@ -84,65 +84,65 @@ struct cartesian_case {
 const cartesian_case cartesian_cases[] = {
     // The test segment: strike 0, dip 45, s 0..10, w 0..10, reference point at
     // the origin.
-    {"beyond s2 on the hanging wall", 12.5f, 3.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"beyond s2 on the hanging wall", 12.5f, 3.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {2, 2.5f, 50.1944275f, 3.0f, 2.5f, 3.27871919f, 3.27871919f, 2, 2}},
-    {"above the rupture", 5.0f, 3.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"above the rupture", 5.0f, 3.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {5, 0.0f, 90.0f, 3.0f, 0.0f, 2.12132025f, 2.12132025f, 5, 5}},
-    {"before s1 on the foot wall", -4.0f, -3.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"before s1 on the foot wall", -4.0f, -3.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {7, 5.0f, -143.130096f, -3.0f, 0.0f, 5.0f, 5.0f, 7, 7}},
-    {"on the top-edge trace beyond s2", 14.0f, 0.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"on the top-edge trace beyond s2", 14.0f, 0.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {1, 4.0f, 0.0f, 0.0f, 0.0f, 4.0f, 4.0f, 1, 1}},
-    {"on the top-edge trace beyond s1", -4.0f, 0.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"on the top-edge trace beyond s1", -4.0f, 0.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {7, 4.0f, 180.0f, 0.0f, 0.0f, 4.0f, 4.0f, 7, 7}},
-    {"above the top edge, h_min_c 3", 5.0f, 0.0f, 0.0f, 3.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"above the top edge, h_min_c 3", 5.0f, 0.0f, {0.0f, 3.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {4, 0.0f, -90.0f, 0.0f, 0.0f, 0.0f, 4.24264097f, 4, 4}},
-    {"above the (s1, w1) corner", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"above the (s1, w1) corner", 0.0f, 0.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {7, 0.0f, -90.0f, 0.0f, 0.0f, 0.0f, 0.0f, 7, 7}},
-    {"before s1 on the hanging wall", -4.0f, 3.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"before s1 on the hanging wall", -4.0f, 3.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {8, 4.0f, 143.130096f, 3.0f, 4.0f, 4.52769279f, 4.52769279f, 8, 8}},
-    {"before s1 beyond the bottom edge", -4.0f, 9.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"before s1 beyond the bottom edge", -4.0f, 9.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {9, 4.4408083f, 113.962486f, 9.0f, 4.0f, 7.51664782f, 7.51664782f, 8, 8}},
-    {"beyond s2 and the bottom edge", 12.5f, 9.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"beyond s2 and the bottom edge", 12.5f, 9.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {3, 3.15765405f, 74.4758911f, 9.0f, 2.5f, 6.8373971f, 6.8373971f, 2, 2}},
-    {"beyond the bottom edge", 5.0f, 9.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"beyond the bottom edge", 5.0f, 9.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {6, 1.92893219f, 90.0f, 9.0f, 0.0f, 6.36396074f, 6.36396074f, 5, 5}},
-    {"beyond s2 on the foot wall", 14.0f, -2.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"beyond s2 on the foot wall", 14.0f, -2.0f, {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {1, 4.47213602f, -26.565052f, -2.0f, 0.0f, 4.47213554f, 4.47213554f, 1, 1}},
     // The reference point 2 km below the station. With h_min_c 20 the top edge
     // moves to w1_c = 18 / sin 45, beyond w2: r_cmpbl is the distance to the
     // line of the plane 20 km down (reversed bounds in the plane).
-    {"h_min_c below the bottom edge", 5.0f, 3.0f, 2.0f, 20.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"h_min_c below the bottom edge", 5.0f, 3.0f, {2.0f, 20.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {5, 0.0f, 90.0f, 3.0f, 0.0f, 3.53553391f, 25.0f, 5, 4}},
-    {"h_min_c above the top edge", 5.0f, 3.0f, 2.0f, 1.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"h_min_c above the top edge", 5.0f, 3.0f, {2.0f, 1.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {5, 0.0f, 90.0f, 3.0f, 0.0f, 3.53553391f, 3.53553391f, 5, 5}},
     // Vertical: cos 90 is a tiny negative number, so w2_jb lies just below
     // w1_jb = 0 and a hanging-wall station gets region 6 with r_jb a hair
     // above 3; regions 2, 5 and 8 do not occur.
-    {"vertical, hanging-wall side", 0.0f, 3.0f, 0.0f, 0.0f, 0.0f, 90.0f, 0.0f, 10.0f, -5.0f, 5.0f,
+    {"vertical, hanging-wall side", 0.0f, 3.0f, {0.0f, 0.0f, 0.0f, 90.0f, 0.0f, 10.0f, -5.0f, 5.0f},
      {6, 3.00000048f, 90.0f, 3.0f, 0.0f, 3.0f, 3.0f, 4, 4}},
-    {"vertical, foot-wall side", 0.0f, -3.0f, 0.0f, 0.0f, 0.0f, 90.0f, 0.0f, 10.0f, -5.0f, 5.0f,
+    {"vertical, foot-wall side", 0.0f, -3.0f, {0.0f, 0.0f, 0.0f, 90.0f, 0.0f, 10.0f, -5.0f, 5.0f},
      {4, 3.0f, -90.0f, -3.0f, 0.0f, 3.0f, 3.0f, 5, 5}},
-    {"vertical, beyond s2", 7.0f, 4.0f, 0.0f, 0.0f, 0.0f, 90.0f, 0.0f, 10.0f, -5.0f, 5.0f,
+    {"vertical, beyond s2", 7.0f, 4.0f, {0.0f, 0.0f, 0.0f, 90.0f, 0.0f, 10.0f, -5.0f, 5.0f},
      {3, 4.4721365f, 63.434948f, 4.0f, 2.0f, 4.47213602f, 4.47213602f, 1, 1}},
     // Horizontal: iz(3) = 0, so w1_c = w1 whatever h_min_c is, and ry = h_ref.
-    {"horizontal, above", 5.0f, 3.0f, 5.0f, 8.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"horizontal, above", 5.0f, 3.0f, {5.0f, 8.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {5, 0.0f, 90.0f, 3.0f, 0.0f, 5.0f, 5.0f, 5, 5}},
-    {"horizontal, beyond s2", 13.0f, 4.0f, 5.0f, 8.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"horizontal, beyond s2", 13.0f, 4.0f, {5.0f, 8.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {2, 3.0f, 53.1301041f, 4.0f, 3.0f, 5.83095169f, 5.83095169f, 2, 2}},
     // Oblique strikes and dips exercise every term of the frame.
-    {"strike 30 dip 60 above", 3.0f, 8.0f, 1.5f, 3.0f, 30.0f, 60.0f, 0.5f, 15.0f, 0.0f, 10.0f,
+    {"strike 30 dip 60 above", 3.0f, 8.0f, {1.5f, 3.0f, 30.0f, 60.0f, 0.5f, 15.0f, 0.0f, 10.0f},
      {5, 0.0f, 90.0f, 5.17820311f, 0.0f, 5.45096207f, 5.46017122f, 5, 4}},
-    {"strike 30 dip 60 before s1", -6.0f, -2.0f, 1.5f, 3.0f, 30.0f, 60.0f, 0.5f, 15.0f, 0.0f, 10.0f,
+    {"strike 30 dip 60 before s1", -6.0f, -2.0f, {1.5f, 3.0f, 30.0f, 60.0f, 0.5f, 15.0f, 0.0f, 10.0f},
      {8, 6.19615221f, 170.67038f, 1.01794922f, 6.19615221f, 6.57001209f, 6.89592934f, 7, 7}},
-    {"strike 250 dip 30", -4.0f, -9.0f, 0.800000012f, 2.5f, 250.0f, 30.0f, 1.0f, 12.0f, -3.0f, 20.0f,
+    {"strike 250 dip 30", -4.0f, -9.0f, {0.800000012f, 2.5f, 250.0f, 30.0f, 1.0f, 12.0f, -3.0f, 20.0f},
      {4, 1.5466156f, -90.0f, -1.5466156f, 0.0f, 2.02040076f, 4.40354156f, 4, 4}},
-    {"reference point above the station", 4.0f, 1.0f, -1.5f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f,
+    {"reference point above the station", 4.0f, 1.0f, {-1.5f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 0.0f, 10.0f},
      {5, 0.0f, 90.0f, 1.0f, 0.0f, 0.353553385f, 0.50000006f, 5, 4}},
     // A station written with an east offset of -0 on the extension of the top
     // edge beyond s1: rz_jb - w1_jb is -0, which counts as +0 for the arc
     // tangent, so az_jb is 180 and not -180.
-    {"negative zero offset on the top-edge trace beyond s1", 2.0f, -0.0f, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 5.0f,
-     10.0f, {7, 3.0f, 180.0f, 0.0f, 0.0f, 3.0f, 3.0f, 7, 7}},
+    {"negative zero offset on the top-edge trace beyond s1", 2.0f, -0.0f,
+     {0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 10.0f, 5.0f, 10.0f}, {7, 3.0f, 180.0f, 0.0f, 0.0f, 3.0f, 3.0f, 7, 7}},
 };
 
 TEST(rupgeomf, cartesian_stations) {
@@ -248,7 +248,7 @@ void unplaced_station_on_stderr(int icase_jb_on_entry) {
   int icase_c = 0;
   int icase_jb = icase_jb_on_entry;
   const segment& g = test_segment;
-  rupgeomf(true, nan_f, 3.0f, 0.0f, 0.0f, g.h_ref, g.strike_f, g.dip_f, g.w1, g.w2, g.s1, g.s2, g.h_min_c, d_jb,
+  geo::rupgeomf(true, nan_f, 3.0f, 0.0f, 0.0f, g.h_ref, g.strike_f, g.dip_f, g.w1, g.w2, g.s1, g.s2, g.h_min_c, d_jb,
            az_jb, rx_nga, ry0_nga, d_cd2f, az_cd2f, d_c, az_c, d_sta_n, d_sta_e, icase_cd2f, icase_c, icase_jb);
 }
 

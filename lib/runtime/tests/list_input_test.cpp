@@ -26,6 +26,16 @@
 
 namespace {
 
+// The pieces joined by appending, left to right. (Prepending to a temporary
+// std::string, as "a" + s does, makes g++ 12 at -O3 warn wrongly of an
+// overlapping copy inside the string.)
+template <typename... Piece>
+std::string joined(const Piece&... pieces) {
+  std::string s;
+  (s.append(pieces), ...);
+  return s;
+}
+
 // Values the targets hold before a read, so that a null or a slash shows.
 constexpr float k1 = -91.0f;
 constexpr float k2 = -92.0f;
@@ -273,8 +283,8 @@ TEST(FreeFormTextDeathTest, ValueThatIsNotARealNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EXIT(read3(c.line), ::testing::ExitedWithCode(4),
-                "item " + std::to_string(c.item) + ": " + literally("\"" + std::string(c.text) + "\"") +
-                    " is not a real number");
+                joined("item ", std::to_string(c.item), ": ", literally(joined("\"", c.text, "\"")),
+                       " is not a real number"));
   }
 }
 
@@ -285,8 +295,8 @@ TEST(FreeFormTextDeathTest, RepeatCountThatIsNotValid) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EXIT(read3(c.line), ::testing::ExitedWithCode(4),
-                "item " + std::to_string(c.item) + ": " + literally("\"" + std::string(c.text) + "\"") +
-                    " has no valid repeat count");
+                joined("item ", std::to_string(c.item), ": ", literally(joined("\"", c.text, "\"")),
+                       " has no valid repeat count"));
   }
 }
 
@@ -308,7 +318,7 @@ TEST(FreeFormTextDeathTest, ValueThatIsNotAnInteger) {
     SCOPED_TRACE(c.line);
     int n = 0;
     EXPECT_EXIT(rt::read_list_from_text(c.line, {&n}), ::testing::ExitedWithCode(4),
-                "internal line.*item 1: " + literally("\"" + std::string(c.line) + "\"") + " " + c.reason);
+                joined("internal line.*item 1: ", literally(joined("\"", c.line, "\"")), " ", c.reason));
   }
   // A repeated constant fails on the first target whose type refuses it.
   float f = 0;

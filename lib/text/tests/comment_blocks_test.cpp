@@ -38,7 +38,7 @@ TEST(Skip, CountsEveryLineWhateverItHolds) {
   for (const auto& [nlines, next] : cases) {
     rt::open_input(nu, "fixtures/three_lines.txt");
     unit_guard g(nu);
-    skip(nu, nlines);
+    text::skip(nu, nlines);
     EXPECT_EQ(next_line(nu), next) << "nlines = " << nlines;
   }
 }
@@ -47,7 +47,7 @@ TEST(SkipDeathTest, EndOfFileBeforeTheLastLineIsFailureTwelve) {
   EXPECT_EXIT(
       {
         rt::open_input(nu, "fixtures/one_line.txt");
-        skip(nu, 2);
+        text::skip(nu, 2);
       },
       ::testing::ExitedWithCode(12), "end of file on unit 42");
 }
@@ -100,7 +100,7 @@ TEST(Skipcmnt, BlocksOfFixtureFiles) {
     const std::string untouched = padded("untouched", c.element_length);
     std::vector<std::string> comment(c.array_size, untouched);
     int ncomments = -1;
-    skipcmnt(nu, comment, ncomments);
+    text::skipcmnt(nu, comment, ncomments);
     ASSERT_EQ(ncomments, static_cast<int>(c.stored.size())) << where;
     for (std::size_t k = 0; k < c.array_size; ++k) {
       const std::string expected = k < c.stored.size() ? padded(c.stored[k], c.element_length) : untouched;
@@ -115,13 +115,13 @@ TEST(Skipcmnt, EachCallStartsANewBlock) {
   unit_guard g(nu);
   std::vector<std::string> comment(500, rt::blanks(200));
   int ncomments = 0;
-  skipcmnt(nu, comment, ncomments);
+  text::skipcmnt(nu, comment, ncomments);
   ASSERT_EQ(ncomments, 3);
   // The data line "3.0 km" is now the label of the next block, then the end of the file.
-  skipcmnt(nu, comment, ncomments);
+  text::skipcmnt(nu, comment, ncomments);
   EXPECT_EQ(ncomments, 1);
   EXPECT_EQ(comment[0], padded("3.0 km", 200));
-  skipcmnt(nu, comment, ncomments);
+  text::skipcmnt(nu, comment, ncomments);
   EXPECT_EQ(ncomments, 0);
 }
 
@@ -139,7 +139,7 @@ TEST(WriteCmnts2skip, EveryLineEightyCharactersWide) {
       padded("not written", 200),
   };
   rt::open_output(nu, out);
-  write_cmnts2skip(nu, block, 5);
+  text::write_cmnts2skip(nu, block, 5);
   rt::close_unit(nu);
   const std::string expected = std::string(80, ' ') + "\n" + padded("label", 80) + "\n" +
                                padded("! indented", 80) + "\n" + padded("x y", 80) + "\n" +
@@ -153,7 +153,7 @@ TEST(WriteCmnts2skip, NoLinesForACountBelowOne) {
   for (int count : {0, -3}) {
     const std::string out = dir.file("empty" + std::to_string(-count) + ".txt");
     rt::open_output(nu, out);
-    write_cmnts2skip(nu, block, count);
+    text::write_cmnts2skip(nu, block, count);
     rt::close_unit(nu);
     EXPECT_EQ(text_test::read_file(out), "") << count;
   }
@@ -166,7 +166,7 @@ TEST(WriteCmnts2skipDeathTest, CountBeyondTheArrayIsOutOfBounds) {
   EXPECT_EXIT(
       {
         rt::open_output(nu, out);
-        write_cmnts2skip(nu, block, 3);
+        text::write_cmnts2skip(nu, block, 3);
       },
       ::testing::ExitedWithCode(4), "nc_cmnts2skip = 3");
 }

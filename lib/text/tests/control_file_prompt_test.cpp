@@ -19,15 +19,15 @@ const std::string prompt = " Enter name of control file (cr=TEST.CTL; CTL-BRK to
 const std::string missing = " ******* FILE DOES NOT EXIST ******* \n";
 
 struct dialogue {
-  default_test test;
+  text::default_test test;
   std::size_t length;        // declared length of f_ctl
   std::string default_name;
 };
 
-const dialogue rupgeom{default_test::whole_answer, 60, "rupgeom.ctl"};
-const dialogue twopoint{default_test::first_four, 100, "twopoint.ctl"};
-const dialogue neoffs{default_test::first_four, 30, "neoffs.ctl"};
-const dialogue tracemap{default_test::whole_answer, 300, "tracemap.ctl"};
+const dialogue rupgeom{text::default_test::whole_answer, 60, "rupgeom.ctl"};
+const dialogue twopoint{text::default_test::first_four, 100, "twopoint.ctl"};
+const dialogue neoffs{text::default_test::first_four, 30, "neoffs.ctl"};
+const dialogue tracemap{text::default_test::whole_answer, 300, "tracemap.ctl"};
 
 // In the child: console from `answers`, to `transcript`, working folder `dir`;
 // the result is appended to the transcript as [f_ctl] nc_f_ctl.
@@ -38,7 +38,7 @@ void run_dialogue(const dialogue& d, const std::string& dir, const std::string& 
   if (!std::freopen(transcript.c_str(), "w", stdout)) std::_Exit(92);
   std::string f_ctl(d.length, '?');
   int nc_f_ctl = -1;
-  control_file_prompt(prompt, d.default_name, d.test, f_ctl, nc_f_ctl);
+  text::control_file_prompt(prompt, d.default_name, d.test, f_ctl, nc_f_ctl);
   std::printf("[%s] %d\n", f_ctl.c_str(), nc_f_ctl);
   std::fflush(stdout);
   std::_Exit(f_ctl.size() == d.length ? 0 : 93);

@@ -18,6 +18,16 @@
 
 namespace {
 
+// The pieces joined by appending, left to right. (Prepending to a temporary
+// std::string, as "a" + s does, makes g++ 12 at -O3 warn wrongly of an
+// overlapping copy inside the string.)
+template <typename... Piece>
+std::string joined(const Piece&... pieces) {
+  std::string s;
+  (s.append(pieces), ...);
+  return s;
+}
+
 // Values a call must leave alone when it does not convert.
 constexpr float untouched_f = 777.0f;
 constexpr int untouched_i = 777;
@@ -114,7 +124,7 @@ TEST(Rcc, FieldWalk) {
     int NC = -1;
     int ibgn = untouched_ibgn;
     int iend = untouched_iend;
-    rcc(w.kparm, w.line, ncstr, C, NC, ibgn, iend);
+    text::rcc(w.kparm, w.line, ncstr, C, NC, ibgn, iend);
     const std::string where = "\"" + w.line + "\" field " + std::to_string(w.kparm);
     if (w.found) {
       std::string want = w.c;
@@ -135,7 +145,7 @@ TEST(Rcc, FieldWalk) {
 TEST(Rcc, ShortCKeepsTheFullLength) {
   std::string C(4, '?');
   int NC = 0, ibgn = 0, iend = 0;
-  rcc(2, "x abcdef y", 10, C, NC, ibgn, iend);
+  text::rcc(2, "x abcdef y", 10, C, NC, ibgn, iend);
   EXPECT_EQ(C, "abcd");
   EXPECT_EQ(NC, 6);
   EXPECT_EQ(ibgn, 3);
@@ -175,7 +185,7 @@ TEST(Rcf, StatusesOfTheFieldWalk) {
   for (const auto& c : cases) {
     float F = untouched_f;
     int ibgn = untouched_ibgn, iend = untouched_iend, ISTAT = -1;
-    rcf(c.kparm, c.line, len(c.line), F, ibgn, iend, ISTAT);
+    text::rcf(c.kparm, c.line, len(c.line), F, ibgn, iend, ISTAT);
     const std::string where = "\"" + c.line + "\" field " + std::to_string(c.kparm);
     EXPECT_EQ(ISTAT, c.istat) << where;
     EXPECT_TRUE(same_bits(F, c.f)) << where;
@@ -188,9 +198,9 @@ TEST(Rcf, EarlierResultsStayWhenALaterFieldIsMissing) {
   const std::string line = "1.0 2.0 3.0";
   float F = 0.0f;
   int ibgn = 0, iend = 0, ISTAT = 0;
-  rcf(3, line, len(line), F, ibgn, iend, ISTAT);
+  text::rcf(3, line, len(line), F, ibgn, iend, ISTAT);
   ASSERT_EQ(ISTAT, 0);
-  rcf(5, line, len(line), F, ibgn, iend, ISTAT);
+  text::rcf(5, line, len(line), F, ibgn, iend, ISTAT);
   EXPECT_EQ(ISTAT, 1);
   EXPECT_EQ(F, 3.0f);
   EXPECT_EQ(ibgn, 9);
@@ -202,7 +212,7 @@ TEST(RcSubs, WorkCopyOfFiveHundredColumns) {
   const std::string line500 = std::string(499, ' ') + "7";
   float F = 0.0f;
   int ibgn = 0, iend = 0, ISTAT = -1;
-  rcf(1, line500, 500, F, ibgn, iend, ISTAT);
+  text::rcf(1, line500, 500, F, ibgn, iend, ISTAT);
   EXPECT_EQ(ISTAT, 0);
   EXPECT_EQ(F, 7.0f);
   EXPECT_EQ(ibgn, 500);
@@ -210,7 +220,7 @@ TEST(RcSubs, WorkCopyOfFiveHundredColumns) {
   // Column 501 of a longer text is not looked at.
   const std::string line501 = std::string(495, ' ') + "123456";
   int I = 0;
-  rci(1, line501, 500, I, ibgn, iend, ISTAT);
+  text::rci(1, line501, 500, I, ibgn, iend, ISTAT);
   EXPECT_EQ(ISTAT, 0);
   EXPECT_EQ(I, 12345);
   EXPECT_EQ(ibgn, 496);
@@ -308,7 +318,7 @@ TEST(Rcf, FixedWidthRealInput) {
     const std::string line = "x " + c.text;
     float F = untouched_f;
     int ibgn = untouched_ibgn, iend = untouched_iend, ISTAT = -1;
-    rcf(2, line, len(line), F, ibgn, iend, ISTAT);
+    text::rcf(2, line, len(line), F, ibgn, iend, ISTAT);
     EXPECT_EQ(ISTAT, c.istat) << c.text;
     EXPECT_TRUE(same_bits(F, c.f)) << c.text;
     EXPECT_EQ(ibgn, c.istat == 0 ? 3 : untouched_ibgn) << c.text;
@@ -330,13 +340,13 @@ TEST(Rcf, AgreesWithTheDoubleOfItsDecimalText) {
     std::string digits;
     for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + digit(gen));
     std::uniform_int_distribution<int> point_at(0, n);
-    std::string text = digits;
-    text.insert(static_cast<std::size_t>(point_at(gen)), ".");
+    const std::size_t point = static_cast<std::size_t>(point_at(gen));
+    std::string text = joined(digits.substr(0, point), ".", digits.substr(point));
     const int e = exponent(gen);
     switch (form(gen)) {
-      case 0: text += "E" + std::to_string(e); break;
-      case 1: text += (e < 0 ? "D" : "d+") + std::to_string(e); break;
-      case 2: text = "-" + text + "e" + std::to_string(e); break;
+      case 0: text = joined(text, "E", std::to_string(e)); break;
+      case 1: text = joined(text, e < 0 ? "D" : "d+", std::to_string(e)); break;
+      case 2: text = joined("-", text, "e", std::to_string(e)); break;
       default: break;  // no exponent
     }
     // The same number in the syntax of the decimal conversion.
@@ -351,7 +361,7 @@ TEST(Rcf, AgreesWithTheDoubleOfItsDecimalText) {
     const float want = rt::sp(magnitude);
     float F = untouched_f;
     int ibgn = 0, iend = 0, ISTAT = -1;
-    rcf(1, text, len(text), F, ibgn, iend, ISTAT);
+    text::rcf(1, text, len(text), F, ibgn, iend, ISTAT);
     if (std::isinf(want)) {  // beyond the single range
       ASSERT_EQ(ISTAT, 3) << text;
       continue;
@@ -365,7 +375,7 @@ TEST(Rcf, NotANumber) {
   for (const std::string text : {"nan", "NaN", "-NaN", "+nAn"}) {
     float F = untouched_f;
     int ibgn = 0, iend = 0, ISTAT = -1;
-    rcf(1, text, len(text), F, ibgn, iend, ISTAT);
+    text::rcf(1, text, len(text), F, ibgn, iend, ISTAT);
     EXPECT_EQ(ISTAT, 0) << text;
     EXPECT_TRUE(std::isnan(F)) << text;
     // A "-" sets the sign bit, as for every other value.
@@ -406,7 +416,7 @@ TEST(Rci, FixedWidthIntegerInput) {
     const std::string line = "x " + c.text;
     int I = untouched_i;
     int ibgn = untouched_ibgn, iend = untouched_iend, ISTAT = -1;
-    rci(2, line, len(line), I, ibgn, iend, ISTAT);
+    text::rci(2, line, len(line), I, ibgn, iend, ISTAT);
     EXPECT_EQ(ISTAT, c.istat) << c.text;
     EXPECT_EQ(I, c.i) << c.text;
     EXPECT_EQ(ibgn, c.istat == 0 ? 3 : untouched_ibgn) << c.text;
@@ -432,7 +442,7 @@ TEST(Rci, StatusesAndLabel) {
   for (const auto& c : cases) {
     int I = untouched_i;
     int ibgn = untouched_ibgn, iend = untouched_iend, ISTAT = -1;
-    rci(c.kparm, c.line, len(c.line), I, ibgn, iend, ISTAT);
+    text::rci(c.kparm, c.line, len(c.line), I, ibgn, iend, ISTAT);
     const std::string where = "\"" + c.line + "\" field " + std::to_string(c.kparm);
     EXPECT_EQ(ISTAT, c.istat) << where;
     EXPECT_EQ(I, c.i) << where;
@@ -457,15 +467,15 @@ TEST(RcSubs, OverLongLineWarnsAndChangesNothing) {
     std::string C = untouched_c;
 
     ::testing::internal::CaptureStdout();
-    rcf(1, line, w.ncstr, F, ibgn, iend, ISTAT);
+    text::rcf(1, line, w.ncstr, F, ibgn, iend, ISTAT);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "  WARNING: IN RCF, NCSTR_IN =  " + w.number + warning_tail);
     ::testing::internal::CaptureStdout();
-    rci(1, line, w.ncstr, I, ibgn, iend, ISTAT);
+    text::rci(1, line, w.ncstr, I, ibgn, iend, ISTAT);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "  WARNING: IN RCI, NCSTR_IN =  " + w.number + warning_tail);
     ::testing::internal::CaptureStdout();
-    rcc(1, line, w.ncstr, C, NC, ibgn, iend);
+    text::rcc(1, line, w.ncstr, C, NC, ibgn, iend);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "  WARNING: IN RCC, NCSTR_IN =  " + w.number + warning_tail);
 
@@ -485,7 +495,7 @@ TEST(RcSubs, WarningLineLayout) {
   float F = 0.0f;
   int ibgn = 0, iend = 0, ISTAT = 0;
   ::testing::internal::CaptureStdout();
-  rcf(1, line, 501, F, ibgn, iend, ISTAT);
+  text::rcf(1, line, 501, F, ibgn, iend, ISTAT);
   const std::string out = ::testing::internal::GetCapturedStdout();
   ASSERT_EQ(out.size(), 30u + 1u + 5u + 69u + 1u);
   EXPECT_EQ(out.substr(0, 36), "  WARNING: IN RCF, NCSTR_IN =    501");
@@ -502,7 +512,7 @@ TEST(TabsRmv, FirstNcharCharactersOnly) {
   };
   for (const auto& [in, nchar, out] : cases) {
     std::string s = in;
-    tabs_rmv(s, nchar);
+    text::tabs_rmv(s, nchar);
     EXPECT_EQ(s, out) << nchar;
   }
 }

@@ -17,7 +17,7 @@ using text_test::scratch_dir;
 
 TEST(GetLun, HighestFreeUnitFromNinetyNineDown) {
   int lun = 0;
-  get_lun(lun);
+  text::get_lun(lun);
   EXPECT_EQ(lun, 99);
 
   scratch_dir dir;
@@ -25,15 +25,15 @@ TEST(GetLun, HighestFreeUnitFromNinetyNineDown) {
   text_test::write_file(name, "x\n");
   rt::open_input(99, name);
   text_test::unit_guard g99(99);
-  get_lun(lun);
+  text::get_lun(lun);
   EXPECT_EQ(lun, 98);
   // Asking does not reserve: a second call gives the same unit.
-  get_lun(lun);
+  text::get_lun(lun);
   EXPECT_EQ(lun, 98);
 
   rt::open_input(98, name);
   text_test::unit_guard g98(98);
-  get_lun(lun);
+  text::get_lun(lun);
   EXPECT_EQ(lun, 97);
 }
 
@@ -48,7 +48,7 @@ TEST(GetLun, GapBelowOpenUnitsIsFound) {
     guards.push_back(std::make_unique<text_test::unit_guard>(u));
   }
   int lun = 0;
-  get_lun(lun);
+  text::get_lun(lun);
   EXPECT_EQ(lun, 60);
 }
 
@@ -62,7 +62,7 @@ TEST(GetLun, MinusOneWhenAllNinetyUnitsAreConnected) {
     guards.push_back(std::make_unique<text_test::unit_guard>(u));
   }
   int lun = 0;
-  get_lun(lun);
+  text::get_lun(lun);
   EXPECT_EQ(lun, -1);
 }
 
@@ -103,7 +103,7 @@ TEST(TrimC, TableOfBuffers) {
   for (const auto& c : cases) {
     std::string buf = c.in;
     int nchar = -99;  // never carried into the result
-    trim_c(buf, nchar);
+    text::trim_c(buf, nchar);
     EXPECT_EQ(buf, c.out) << c.what;
     EXPECT_EQ(nchar, c.nchar) << c.what;
     EXPECT_EQ(buf.size(), c.in.size()) << c.what;
@@ -113,10 +113,10 @@ TEST(TrimC, TableOfBuffers) {
 TEST(TrimC, EmptyResultDoesNotDependOnTheCallBefore) {
   std::string buf = "  word  ";
   int nchar = 0;
-  trim_c(buf, nchar);
+  text::trim_c(buf, nchar);
   ASSERT_EQ(nchar, 4);
   buf = "\t \t";
-  trim_c(buf, nchar);
+  text::trim_c(buf, nchar);
   EXPECT_EQ(nchar, 0);
   EXPECT_EQ(buf, "   ");
 }
@@ -133,7 +133,7 @@ TEST(Upstr, OnlyAToZChange) {
   };
   for (const auto& [in, out] : cases) {
     std::string text = in;
-    upstr(text);
+    text::upstr(text);
     EXPECT_EQ(text, out) << in;
   }
 }
@@ -141,7 +141,7 @@ TEST(Upstr, OnlyAToZChange) {
 TEST(Upstr, BytesAboveOneTwentySevenPassAndTheRestIsUpperCased) {
   // "Zurich" with u-umlaut in UTF-8, an en-dash, and a Latin-1 byte at the end.
   std::string text = "Z\xC3\xBCrich \xE2\x80\x93 west \xFF";
-  upstr(text);
+  text::upstr(text);
   EXPECT_EQ(text, "Z\xC3\xBCRICH \xE2\x80\x93 WEST \xFF");
 }
 

@@ -2,6 +2,8 @@
 // on geocentric latitudes.
 #pragma once
 
+namespace geo {
+
 // Distance in degrees and km, azimuth and back azimuth from point A to point B.
 // wlongsign (in): the longitude sign setting, +1 when the caller's positive
 //   longitudes are west, -1 when east; every longitude is multiplied by
@@ -19,3 +21,5 @@
 // coordinates coincide in single precision (no direction is left).
 void distaz(float wlongsign, float alat, float along, float blat, float blong, float& rdeg, float& rkm, float& az,
             float& baz);
+
+}  // namespace geo

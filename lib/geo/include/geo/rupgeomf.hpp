@@ -2,6 +2,8 @@
 // and the point-to-rectangle distance they rest on.
 #pragma once
 
+namespace geo {
+
 // Distance from a point to an axis-parallel rectangle, and the region code of
 // the point (7 4 1 beyond w1, 8 5 2 between w1 and w2, 9 6 3 beyond w2, each
 // row from s1 to s2; 5 only strictly inside).
@@ -54,3 +56,5 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
               float strike_f, float dip_f, float w1, float w2, float s1, float s2, float h_min_c, float& d_jb,
               float& az_jb, float& rx_nga, float& ry0_nga, float& d_cd2f, float& az_cd2f, float& d_c, float& az_c,
               float& d_sta_n, float& d_sta_e, int& icase_cd2f, int& icase_c, int& icase_jb);
+
+}  // namespace geo

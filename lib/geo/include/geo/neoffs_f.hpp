@@ -3,6 +3,8 @@
 
 #include <span>
 
+namespace geo {
+
 // Whether the tables cover a reference latitude.
 // alat_ref (in): reference latitude, degrees; covered when its magnitude is
 //   from 0 to 70 (a NaN or an infinity is not covered).
@@ -33,3 +35,5 @@ void neoffs_f(float alat_sta, float along_sta, float alat_ref, float along_ref, 
 //   gives n - 1; a value before the table gives 0 and one beyond it n (a NaN:
 //   0 ascending, n descending).
 void locate(std::span<const float> xx, int n, float x, int& j);
+
+}  // namespace geo

@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+namespace text {
+
 // Text field.
 // C (out): the value text, left-aligned, blank-padded or cut to C's own length.
 // NC (out): the value text's full length; 0 for no field, an empty field or a
@@ -55,3 +57,5 @@ void rci(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, int& I, int& ibgn, i
 void tabs_rmv(std::string& string, int nchar);
 // The same on a character array (the field readers' work copy).
 void tabs_rmv(std::span<char> string, int nchar);
+
+}  // namespace text

@@ -32,7 +32,7 @@
 #pragma once
 
 #include <initializer_list>
-#include <source_location>
+#include "runtime/code_location.hpp"
 #include <string_view>
 #include <variant>
 
@@ -44,11 +44,11 @@ using list_target = std::variant<float*, double*, int*>;
 // Read the targets from unit `lun` (a file unit or console_in), starting at its
 // next line and going on over as many lines as needed.
 void read_list(int lun, std::initializer_list<list_target> targets,
-               std::source_location where = std::source_location::current());
+               rt::code_location where = rt::code_location::current());
 
 // Read the targets from `line` alone: running out of the line while a value is
 // still expected is the end-of-file failure; nothing continues on another line.
 void read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
-                         std::source_location where = std::source_location::current());
+                         rt::code_location where = rt::code_location::current());
 
 }  // namespace rt

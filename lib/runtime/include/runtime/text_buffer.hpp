@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstddef>
-#include <source_location>
+#include "runtime/code_location.hpp"
 #include <string>
 #include <string_view>
 
@@ -36,6 +36,6 @@ bool read_text(int lun, std::string& buf);
 // The same, where a line is still expected: the end of the file is an
 // unhandled failure (severity end_of_file).
 void read_text_required(int lun, std::string& buf,
-                        std::source_location where = std::source_location::current());
+                        rt::code_location where = rt::code_location::current());
 
 }  // namespace rt

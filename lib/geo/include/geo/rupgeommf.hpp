@@ -3,6 +3,8 @@
 
 #include <span>
 
+namespace geo {
+
 // Measures of one station against every segment (rupgeomf, segment 1 first)
 // and against the whole fault. r_jb, r_rup, r_cmpbl and rx_nga (with its sign)
 // are the minima over the segments, ry0_nga the minimum over the segments'
@@ -38,3 +40,5 @@ void rupgeommf(bool cartesian_coordinates, float N_sta, float E_sta, float elev_
                float& d_cd2f, float& az_cd2f, float& d_c, float& az_c, std::span<float> d_jb_segs,
                std::span<float> d_cd2f_segs, std::span<float> d_c_segs, std::span<float> az_jb_segs,
                std::span<int> icase_jb_segs, std::span<float> rx_nga_segs, std::span<float> ry0_nga_segs);
+
+}  // namespace geo

@@ -8,7 +8,7 @@
 #pragma once
 
 #include <initializer_list>
-#include <source_location>
+#include "runtime/code_location.hpp"
 #include <string>
 #include <string_view>
 
@@ -31,7 +31,7 @@ inline constexpr int refusal_status = 1;
 
 // End the run as an unhandled failure of the given severity.
 [[noreturn]] void fail(severity kind, std::string_view message,
-                       std::source_location where = std::source_location::current());
+                       rt::code_location where = rt::code_location::current());
 
 // End the run: close every open file, flush the console, exit with `status`.
 [[noreturn]] void stop(int status);
@@ -42,7 +42,7 @@ inline constexpr int refusal_status = 1;
 // first, so entering a routine costs a few stores.
 class trace_scope {
  public:
-  explicit trace_scope(const char* routine, std::source_location where = std::source_location::current()) noexcept
+  explicit trace_scope(const char* routine, rt::code_location where = rt::code_location::current()) noexcept
       : routine_(routine), where_(where), outer_(innermost_) {
     innermost_ = this;
   }
@@ -51,9 +51,9 @@ class trace_scope {
   trace_scope& operator=(const trace_scope&) = delete;
 
  private:
-  friend void fail(severity kind, std::string_view message, std::source_location where);
+  friend void fail(severity kind, std::string_view message, rt::code_location where);
   const char* routine_;
-  std::source_location where_;
+  rt::code_location where_;
   const trace_scope* outer_;
   static inline const trace_scope* innermost_ = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace text {
+
 // nu (in): the control-file unit, positioned at the start of a line.
 // comment (out): lines 1 to ncomments of the block; each element keeps its
 //   declared length. Lines beyond the array's size are read as part of the
@@ -17,3 +19,5 @@
 // On return nu stands at the start of the line that ended the block (stepped
 // back), or at the end of the file.
 void skipcmnt(int nu, std::span<std::string> comment, int& ncomments);
+
+}  // namespace text

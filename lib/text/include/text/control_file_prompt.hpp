@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace text {
+
 // Which part of the answer must be blank for the default name to be taken.
 enum class default_test { whole_answer, first_four };
 
@@ -17,3 +19,5 @@ enum class default_test { whole_answer, first_four };
 // The end of the console input is the end-of-file failure.
 void control_file_prompt(std::string_view prompt, std::string_view default_name, default_test test,
                          std::string& f_ctl, int& nc_f_ctl);
+
+}  // namespace text

@@ -9,28 +9,28 @@
 // source_location argument.
 #pragma once
 
-#include <source_location>
+#include "runtime/code_location.hpp"
 
 namespace rt {
 
 // Single-precision argument, single-precision result.
-float sin_s(float x, std::source_location where = std::source_location::current());
-float cos_s(float x, std::source_location where = std::source_location::current());
-float sqrt_s(float x, std::source_location where = std::source_location::current());
+float sin_s(float x, rt::code_location where = rt::code_location::current());
+float cos_s(float x, rt::code_location where = rt::code_location::current());
+float sqrt_s(float x, rt::code_location where = rt::code_location::current());
 float atan_s(float x);
 
 // Single-precision argument(s), unrounded double-precision result.
 // atan2_d(y, x): the angle of the point (x, y) from -pi to pi; a zero argument of
 // either sign counts as +0, so a zero y with a negative x gives +pi.
 double tan_d(float x);
-double atan2_d(float y, float x, std::source_location where = std::source_location::current());
+double atan2_d(float y, float x, rt::code_location where = rt::code_location::current());
 
 // Double-precision twins (arguments and results double), same domain rules.
-double sin_dp(double x, std::source_location where = std::source_location::current());
-double cos_dp(double x, std::source_location where = std::source_location::current());
-double sqrt_dp(double x, std::source_location where = std::source_location::current());
+double sin_dp(double x, rt::code_location where = rt::code_location::current());
+double cos_dp(double x, rt::code_location where = rt::code_location::current());
+double sqrt_dp(double x, rt::code_location where = rt::code_location::current());
 double tan_dp(double x);
 double atan_dp(double x);
-double atan2_dp(double y, double x, std::source_location where = std::source_location::current());
+double atan2_dp(double y, double x, rt::code_location where = rt::code_location::current());
 
 }  // namespace rt
