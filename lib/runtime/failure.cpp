@@ -11,16 +11,34 @@ namespace {
 
 const char* severity_name(severity kind) {
   switch (kind) {
-    case severity::stray_character: return "stray character or index out of bounds";
+    case severity::stray_character:
+    case severity::out_of_bounds: return "stray character or index out of bounds";
+    case severity::io_error: return "input/output error";
     case severity::domain: return "elementary function argument outside its domain";
     case severity::end_of_file: return "end of file";
   }
   return "failure";
 }
 
+failure_handler installed_handler = nullptr;
+
 }  // namespace
 
+int exit_status(severity kind) {
+  switch (kind) {
+    case severity::stray_character:
+    case severity::out_of_bounds:
+    case severity::io_error: return 4;
+    case severity::domain: return 8;
+    case severity::end_of_file: return 12;
+  }
+  return 4;
+}
+
+void set_failure_handler(failure_handler handler) { installed_handler = handler; }
+
 void fail(severity kind, std::string_view message, rt::code_location where) {
+  if (installed_handler != nullptr) installed_handler(kind, message);
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error (%s): %.*s\n", severity_name(kind), static_cast<int>(message.size()),
                message.data());
@@ -30,7 +48,7 @@ void fail(severity kind, std::string_view message, rt::code_location where) {
     std::fprintf(stderr, "  in %s, entered at %s:%u\n", scope->routine_, scope->where_.file_name(),
                  static_cast<unsigned>(scope->where_.line()));
   }
-  stop(static_cast<int>(kind));
+  stop(exit_status(kind));
 }
 
 void refuse(std::initializer_list<std::string> lines, std::initializer_list<int> units) {

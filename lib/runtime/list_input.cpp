@@ -254,8 +254,13 @@ const char* failure_text(conversion c, const list_target& target) {
 //   source  in/out  the input; left after the line on which the read ended
 //   targets in/out  the variables, set in order; nulls and a slash leave some unchanged
 //   where   in      the caller's source line, for the failure trace
-void read_items(line_source& source, std::initializer_list<list_target> targets, rt::code_location where) {
+// Returns which targets got a value.
+targets_set read_items(line_source& source, std::initializer_list<list_target> targets, rt::code_location where) {
   const std::size_t count = targets.size();
+  if (count > max_list_targets) {
+    fail(severity::out_of_bounds, "free-form read of " + std::to_string(count) + " variables, more than 64", where);
+  }
+  targets_set set = 0;
   const list_target* const target = targets.begin();
   std::size_t filled = 0;      // targets satisfied so far (by a value or a null)
   bool after_value = false;    // the last item was a value (or r nulls)
@@ -271,7 +276,7 @@ void read_items(line_source& source, std::initializer_list<list_target> targets,
       fail(severity::end_of_file,
            "free-form read from " + source.name() + ": end of the input with " + expected + " still expected", where);
     }
-    if (filled == count) return;
+    if (filled == count) return set;
     while (pos < line.size() && is_blank(line[pos])) ++pos;
     if (pos == line.size()) {
       have_line = source.next(line);
@@ -279,7 +284,7 @@ void read_items(line_source& source, std::initializer_list<list_target> targets,
       continue;
     }
     const char c = line[pos];
-    if (c == '/') return;
+    if (c == '/') return set;
     if (c == ',') {
       ++pos;
       if (!after_value) ++filled;  // null value
@@ -294,6 +299,7 @@ void read_items(line_source& source, std::initializer_list<list_target> targets,
     if (star == std::string_view::npos) {
       const conversion got = assign(target[filled], text);
       if (got != conversion::done) fail_value(source, filled + 1, text, failure_text(got, target[filled]), where);
+      set |= targets_set{1} << filled;
       ++filled;
     } else {
       const std::size_t r = repeat_count(text.substr(0, star));
@@ -308,6 +314,7 @@ void read_items(line_source& source, std::initializer_list<list_target> targets,
           if (got != conversion::done) {
             fail_value(source, filled + 1, text, failure_text(got, target[filled]), where);
           }
+          set |= targets_set{1} << filled;
         }
       }
     }
@@ -317,15 +324,15 @@ void read_items(line_source& source, std::initializer_list<list_target> targets,
 
 }  // namespace
 
-void read_list(int lun, std::initializer_list<list_target> targets, rt::code_location where) {
+targets_set read_list(int lun, std::initializer_list<list_target> targets, rt::code_location where) {
   line_source source(lun);
-  read_items(source, targets, where);
+  return read_items(source, targets, where);
 }
 
-void read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
-                         rt::code_location where) {
+targets_set read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
+                                rt::code_location where) {
   line_source source(line);
-  read_items(source, targets, where);
+  return read_items(source, targets, where);
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "runtime/units.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,14 +42,6 @@ unit& connected_unit(int lun, const char* action) {
   if (!u) fail(severity::out_of_bounds, std::string(action) + " on unit " + std::to_string(lun) + ", which is not connected");
   return *u;
 }
-
-// Console output to a file or a pipe goes out in large blocks (the distance
-// trace of a long station list is millions of lines); a terminal keeps its
-// line buffering. Set before anything is written.
-const bool console_output_buffered = [] {
-  if (::isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
-  return true;
-}();
 
 std::FILE* console_stream(int lun) {
   if (lun == console_in) return stdin;
@@ -94,6 +87,20 @@ bool get_line(std::FILE* f, std::string& line) {
 }
 
 }  // namespace
+
+void start_console() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // open() takes the lowest free descriptor, which is this one.
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened != fd && opened >= 0) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+  // The distance trace of a long station list is millions of lines.
+  if (::isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+}
 
 bool unit_connected(int lun) { return console_stream(lun) != nullptr || find_unit(lun) != nullptr; }
 

@@ -138,6 +138,7 @@ void open_f_out(int& nu_out) {
 
 int main() {
   rt::trace_scope scope("angconv");
+  rt::start_console();
   int nu_out = 0;
   open_f_out(nu_out);
 

@@ -39,6 +39,7 @@ std::string values_line(std::string_view label, std::initializer_list<float> val
 
 int main() {
   rt::trace_scope scope("neoffs");
+  rt::start_console();
 
   std::string f_in = rt::blanks(30);
   int nc_f_in = 0;

@@ -31,6 +31,7 @@
 
 int main() {
   rt::trace_scope scope("rupgeom");
+  rt::start_console();
 
   std::string f_ctl = rt::blanks(60);
   int nc_f_ctl = 0;

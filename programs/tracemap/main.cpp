@@ -33,6 +33,7 @@ bool is_unset(float v) { return std::bit_cast<std::uint32_t>(v) == unset_bits; }
 
 int main() {
   rt::trace_scope scope("tracemap");
+  rt::start_console();
 
   // Dialogue: a blank answer (the whole of it) takes the default name.
   std::string f_ctl = rt::blanks(300);

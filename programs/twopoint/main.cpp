@@ -50,6 +50,7 @@ std::string point_line(float alat, float along) { return rt::list_line().num(ala
 
 int main() {
   rt::trace_scope scope("twopoint");
+  rt::start_console();
 
   std::string f_ctl = rt::blanks(100);
   int nc_f_ctl = 0;

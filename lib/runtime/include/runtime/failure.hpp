@@ -14,12 +14,24 @@
 
 namespace rt {
 
-enum class severity : int {
-  stray_character = 4,  // a stray character in a number, an index or substring out of bounds
-  out_of_bounds = 4,
-  domain = 8,           // an elementary function called outside its domain
-  end_of_file = 12,     // end of file where a line or value is still expected
+// What went wrong; each kind has its label in the message and its exit status.
+enum class severity {
+  stray_character,  // a stray character in a number (status 4)
+  out_of_bounds,    // an index or substring out of bounds (status 4)
+  io_error,         // a file or the console could not be opened, read, written or closed (status 4)
+  domain,           // an elementary function called outside its domain (status 8)
+  end_of_file,      // end of file where a line or value is still expected (status 12)
 };
+
+// The exit status of a failure of this kind.
+[[nodiscard]] int exit_status(severity kind);
+
+// Code that must outlive a failure (a fuzz target) installs a handler: fail()
+// calls it first with the kind and the message, and when it throws, nothing is
+// written, closed or ended. A handler that returns lets the run end as usual.
+// A null handler removes it.
+using failure_handler = void (*)(severity kind, std::string_view message);
+void set_failure_handler(failure_handler handler);
 
 // Exit status of an orderly refusal: a control file or an input value that a
 // program rejects with its own console message (not an unhandled failure).

@@ -33,6 +33,8 @@
 
 #include <initializer_list>
 #include "runtime/code_location.hpp"
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 
@@ -41,14 +43,25 @@ namespace rt {
 // One variable of a free-form read.
 using list_target = std::variant<float*, double*, int*>;
 
+// Which variables a read gave a value: bit k stands for the k-th target (the
+// first is bit 0). A null value, a slash or the end of a line held in memory
+// leaves a variable unset. A read takes at most 64 variables.
+using targets_set = std::uint64_t;
+inline constexpr std::size_t max_list_targets = 64;
+
+// Whether target `k` (0 = first) of a read is in `set`.
+[[nodiscard]] constexpr bool target_was_set(targets_set set, std::size_t k) {
+  return k < max_list_targets && ((set >> k) & 1u) != 0;
+}
+
 // Read the targets from unit `lun` (a file unit or console_in), starting at its
 // next line and going on over as many lines as needed.
-void read_list(int lun, std::initializer_list<list_target> targets,
+targets_set read_list(int lun, std::initializer_list<list_target> targets,
                rt::code_location where = rt::code_location::current());
 
 // Read the targets from `line` alone: running out of the line while a value is
 // still expected is the end-of-file failure; nothing continues on another line.
-void read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
+targets_set read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
                          rt::code_location where = rt::code_location::current());
 
 }  // namespace rt

@@ -20,6 +20,13 @@ inline constexpr int console_out = 6;
 inline constexpr int first_file_unit = 10;
 inline constexpr int last_file_unit = 99;
 
+// Set up the console; the first call of every program, before any file is
+// opened. Any of descriptors 0, 1 and 2 that is closed is opened on /dev/null,
+// so that no file the run opens can take the console's place; console output to
+// a file or a pipe is buffered in large blocks, a terminal keeps its line
+// buffering.
+void start_console();
+
 // Whether `lun` is connected to a file (the console units always are).
 bool unit_connected(int lun);
 
