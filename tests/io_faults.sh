@@ -11,6 +11,8 @@
 #   control_pipe        the control file (angconv: the station list) is a FIFO: the same report
 #   long_line           its first line is 100 MB without a line end: status 12, peak memory under 20 MB
 #                       (memory is not judged in a sanitizer build, which keeps shadow memory)
+#   missing_folder      the results file is in a folder that does not exist: status 4, reported
+#                       as an input/output error, and the routine trace names no absolute path
 #   results_is_input    the results file names the control file (angconv: the station list) by the
 #                       same name, through sub/../, a symlink and a hard link: status 1, the
 #                       program's refusal line, the input unchanged
@@ -106,6 +108,21 @@ case $scenario in
       rss=$(tail -n 1 out.rss)
       check "peak memory ${rss} KB under 20 MB" test "$rss" -lt 20480
     fi
+    ;;
+  missing_folder)
+    fresh
+    given=nodir/$results
+    if [ "$name" = angconv ]; then
+      answers_of "$given" "$input" >answers
+    else
+      sed "s|^${results}\$|${given}|" "$example" >"$input"
+    fi
+    run
+    status=$?
+    check "status 4 (got $status)" test "$status" = 4
+    check "reported as an input/output error" grep -qF "Runtime error (input/output error): cannot open \"$given\"" out.err
+    check "reason given" grep -qF "No such file or directory" out.err
+    check "trace without absolute paths" bash -c "! grep -E '^  (at|in .*entered at) /' out.err"
     ;;
   results_is_input)
     # Each way of naming the input as the results file.

@@ -441,6 +441,14 @@ TEST_F(FreeFormFileDeathTest, StrayCharacterNamesTheFileAndItem) {
               "line 2 of " + name + ": item 3: \"3[.]0km\" is not a real number");
 }
 
+TEST_F(FreeFormFileDeathTest, ALineLongerThanAReadTakesNamesItsLine) {
+  open("1\n" + std::string(rt::max_line_kept + 1, '2') + "\n");
+  int n = 0;
+  rt::read_list(lun, {&n});
+  EXPECT_EXIT(rt::read_list(lun, {&n}), ::testing::ExitedWithCode(4),
+              "line 2 of " + literally(path_.string()) + " is longer than 1048576 characters");
+}
+
 TEST_F(FreeFormFileDeathTest, ReadWithoutTargetsAtEndOfFile) {
   open("");
   EXPECT_EXIT(rt::read_list(lun, {}), ::testing::ExitedWithCode(12),
