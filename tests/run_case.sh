@@ -6,22 +6,43 @@
 #
 # A case folder holds:
 #   stdin                  the console answers (the program reads /dev/null when absent)
+#   stdin_from             optional, instead of stdin: one path relative to the project root,
+#                          the file whose lines are the console answers
 #   files/                 files copied into the empty working folder before the run
+#   files_from             optional: paths relative to the project root, one a line (blank
+#                          lines ignored); each file is copied into the working folder under
+#                          its own name, after files/, so a case can run on a shipped file
 #   expected/status        the expected exit status (a number)
 #   expected/stdout        the expected console output
 #   expected/files/        every file here must exist after the run with exactly this content
 #   expected/absent        optional: names of files that must not exist after the run, one a line
 #   expected/stderr_contains optional: texts that must each appear in the error stream, one a line
 #   expected/stderr_empty  optional: present when the error stream must be empty
+#
+# The project root is the folder above the one holding this script.
 set -u
 program=$1
 case_dir=$2
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ -d "$case_dir/files" ]; then cp -R "$case_dir/files/." "$work/"; fi
+if [ -f "$case_dir/files_from" ]; then
+  while IFS= read -r rel || [ -n "$rel" ]; do
+    [ -z "$rel" ] && continue
+    if [ ! -f "$root/$rel" ]; then echo "files_from: $rel does not exist below $root"; exit 1; fi
+    cp "$root/$rel" "$work/"
+  done <"$case_dir/files_from"
+fi
 stdin_file=/dev/null
 [ -f "$case_dir/stdin" ] && stdin_file="$case_dir/stdin"
+if [ -f "$case_dir/stdin_from" ]; then
+  if [ -f "$case_dir/stdin" ]; then echo "a case holds either stdin or stdin_from, not both"; exit 1; fi
+  rel=$(head -n 1 "$case_dir/stdin_from")
+  if [ ! -f "$root/$rel" ]; then echo "stdin_from: $rel does not exist below $root"; exit 1; fi
+  stdin_file="$root/$rel"
+fi
 
 (cd "$work" && exec "$program" <"$stdin_file" >"$work/.stdout" 2>"$work/.stderr")
 status=$?

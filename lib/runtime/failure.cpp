@@ -39,6 +39,9 @@ void set_failure_handler(failure_handler handler) { installed_handler = handler;
 
 void fail(severity kind, std::string_view message, rt::code_location where) {
   if (installed_handler != nullptr) installed_handler(kind, message);
+  // Closing and flushing on the way out may fail again (a full disk): that
+  // must not start another failure report.
+  stop_checking_writes();
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error (%s): %.*s\n", severity_name(kind), static_cast<int>(message.size()),
                message.data());

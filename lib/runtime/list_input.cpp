@@ -198,34 +198,48 @@ class line_source {
   // Read unit `lun` from its next line on.
   explicit line_source(int lun) : lun_(lun) {}
 
-  // Read `text` as the only line.
-  explicit line_source(std::string_view text) : lun_(internal), text_(text) {}
+  // Read `text` as the only line; `origin` says where it came from, if known.
+  line_source(std::string_view text, const text_origin* origin) : lun_(internal), text_(text), origin_(origin) {}
 
   // The next line into `line` (valid until the following call); false at the end.
-  bool next(std::string_view& line) {
+  bool next(std::string_view& line, rt::code_location where) {
     if (lun_ == internal) {
       if (text_used_) return false;
       text_used_ = true;
       line = text_;
       return true;
     }
-    if (!read_line(lun_, storage_)) return false;
-    line = storage_;
+    if (!read_line(lun_, line)) return false;
+    if (last_line_cut(lun_)) {
+      fail(severity::out_of_bounds,
+           line_origin(lun_) + " is longer than " + std::to_string(max_line_kept) +
+               " characters, more than a free-form read takes",
+           where);
+    }
     return true;
   }
 
-  // What the input is called in failure messages.
+  // Where the current line stands, in failure messages.
   std::string name() const {
-    if (lun_ == internal) return "internal line \"" + std::string(text_) + "\"";
-    return "unit " + std::to_string(lun_) + " (" + unit_name(lun_) + ")";
+    if (lun_ != internal) return line_origin(lun_);
+    if (origin_ != nullptr) {
+      return std::string(origin_->label) + " " + std::to_string(origin_->number) + ", " + line_origin(origin_->lun);
+    }
+    return "internal line \"" + std::string(text_) + "\"";
+  }
+
+  // The message for running out of input with `what` still expected.
+  std::string end_message(const std::string& what) const {
+    if (lun_ != internal) return end_of_input_message(lun_, "where " + what);
+    return name() + ": the line ends where " + what;
   }
 
  private:
   static constexpr int internal = -1;
   int lun_;
   std::string_view text_;
+  const text_origin* origin_ = nullptr;
   bool text_used_ = false;
-  std::string storage_;
 };
 
 // End the run for a value text that the target cannot take.
@@ -237,9 +251,7 @@ class line_source {
 [[noreturn]] void fail_value(const line_source& source, std::size_t item, std::string_view text,
                              const char* what, rt::code_location where) {
   fail(severity::stray_character,
-       "free-form read from " + source.name() + ": item " + std::to_string(item) + ": \"" + std::string(text) +
-           "\" " + what,
-       where);
+       source.name() + ": item " + std::to_string(item) + ": \"" + std::string(text) + "\" " + what, where);
 }
 
 // Why a conversion for `target` was refused, for the failure message.
@@ -268,18 +280,19 @@ targets_set read_items(line_source& source, std::initializer_list<list_target> t
   std::size_t pos = 0;
 
   // A read always takes at least one line, even with no targets.
-  bool have_line = source.next(line);
+  bool have_line = source.next(line, where);
   for (;;) {
     if (!have_line) {
-      const std::string expected = count == 0 ? std::string("a line")
-                                              : "item " + std::to_string(filled + 1) + " of " + std::to_string(count);
-      fail(severity::end_of_file,
-           "free-form read from " + source.name() + ": end of the input with " + expected + " still expected", where);
+      const std::string expected =
+          count == 0 ? std::string("a line is still expected")
+                     : "a value is still expected (item " + std::to_string(filled + 1) + " of " +
+                           std::to_string(count) + ")";
+      fail(severity::end_of_file, source.end_message(expected), where);
     }
     if (filled == count) return set;
     while (pos < line.size() && is_blank(line[pos])) ++pos;
     if (pos == line.size()) {
-      have_line = source.next(line);
+      have_line = source.next(line, where);
       pos = 0;
       continue;
     }
@@ -331,7 +344,13 @@ targets_set read_list(int lun, std::initializer_list<list_target> targets, rt::c
 
 targets_set read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
                                 rt::code_location where) {
-  line_source source(line);
+  line_source source(line, nullptr);
+  return read_items(source, targets, where);
+}
+
+targets_set read_list_from_text(std::string_view line, const text_origin& origin,
+                                std::initializer_list<list_target> targets, rt::code_location where) {
+  line_source source(line, &origin);
   return read_items(source, targets, where);
 }
 

@@ -6,17 +6,14 @@
 namespace rt {
 
 bool read_text(int lun, std::string& buf) {
-  std::string line;
+  std::string_view line;
   if (!read_line(lun, line)) return false;
   assign_text(buf, line);
   return true;
 }
 
 void read_text_required(int lun, std::string& buf, rt::code_location where) {
-  if (!read_text(lun, buf)) {
-    fail(severity::end_of_file,
-         "end of file on unit " + std::to_string(lun) + " (" + unit_name(lun) + ") where a line is still expected", where);
-  }
+  if (!read_text(lun, buf)) fail(severity::end_of_file, end_of_input_message(lun, "where a line is still expected"), where);
 }
 
 }  // namespace rt

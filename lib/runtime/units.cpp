@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <stdio_ext.h>
+
 #include "runtime/failure.hpp"
 
 namespace rt {
@@ -19,7 +21,13 @@ struct unit {
   std::FILE* file = nullptr;
   std::string name;
   bool output = false;
-  long last_line_start = -1;  // offset of the line read last, for step_back
+  bool cut_pending = false;  // output: the file still holds what it held before the run
+  // Input: the line read last, kept for a step back (a pipe cannot seek).
+  std::string line;
+  bool line_cut = false;      // the line read last was longer than max_line_kept
+  bool have_line = false;     // `line` holds a line that can be stepped back to
+  bool stepped_back = false;  // the next read returns `line` again
+  long line_number = 0;       // lines read so far
 };
 
 constexpr std::size_t unit_count = last_file_unit - first_file_unit + 1;
@@ -28,6 +36,18 @@ std::array<unit, unit_count>& unit_table() {
   static std::array<unit, unit_count> table;
   return table;
 }
+
+unit& console_input_unit() {
+  static unit u = [] {
+    unit c;
+    c.file = stdin;
+    c.name = "console input";
+    return c;
+  }();
+  return u;
+}
+
+bool checking_writes = true;
 
 bool is_file_unit(int lun) { return lun >= first_file_unit && lun <= last_file_unit; }
 
@@ -43,10 +63,40 @@ unit& connected_unit(int lun, const char* action) {
   return *u;
 }
 
+// The unit a read takes its lines from: a file unit for input, or the console.
+unit& input_unit(int lun) {
+  if (lun == console_in) return console_input_unit();
+  if (lun == console_out) fail(severity::out_of_bounds, "read from the console output unit");
+  unit& u = connected_unit(lun, "read");
+  if (u.output) fail(severity::out_of_bounds, "read from output unit " + std::to_string(lun) + " (" + u.name + ")");
+  return u;
+}
+
 std::FILE* console_stream(int lun) {
   if (lun == console_in) return stdin;
   if (lun == console_out) return stdout;
   return nullptr;
+}
+
+// "NAME: reason" for an I/O failure, with the reason the system gave.
+std::string io_reason(const std::string& what, int error) {
+  return what + ": " + (error != 0 ? std::strerror(error) : "input/output error");
+}
+
+[[noreturn]] void fail_console_write(int error) {
+  fail(severity::io_error, io_reason("cannot write to the console", error));
+}
+
+// An output file that has not been written yet is cut to nothing; a device or a
+// pipe has nothing to cut.
+void cut_if_pending(unit& u) {
+  if (!u.cut_pending) return;
+  u.cut_pending = false;
+  const int fd = ::fileno(u.file);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
+    fail(severity::io_error, io_reason("cannot write " + u.name, errno));
+  }
 }
 
 void open_unit(int lun, std::string_view name, bool output) {
@@ -54,35 +104,56 @@ void open_unit(int lun, std::string_view name, bool output) {
   unit& u = unit_table()[static_cast<std::size_t>(lun - first_file_unit)];
   if (u.file) close_unit(lun);
   std::string n(name);
-  if (n.empty()) fail(severity::stray_character, "open of unit " + std::to_string(lun) + " with an empty file name");
+  if (n.empty()) fail(severity::io_error, "open of unit " + std::to_string(lun) + " with an empty file name");
   struct stat st {};
   if (::stat(n.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    fail(severity::stray_character, "cannot open \"" + n + "\" on unit " + std::to_string(lun) + ": it is a directory");
+    fail(severity::io_error, "cannot open \"" + n + "\" on unit " + std::to_string(lun) + ": it is a directory");
   }
-  std::FILE* f = std::fopen(n.c_str(), output ? "wb" : "rb");
+  // An output file is created, or opened without cutting it yet.
+  const int fd = output ? ::open(n.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666) : ::open(n.c_str(), O_RDONLY | O_CLOEXEC);
+  std::FILE* f = fd >= 0 ? ::fdopen(fd, output ? "wb" : "rb") : nullptr;
   if (!f) {
-    fail(severity::stray_character,
-         "cannot open \"" + n + "\" on unit " + std::to_string(lun) + ": " + std::strerror(errno));
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    fail(severity::io_error, "cannot open \"" + n + "\" on unit " + std::to_string(lun) + (output ? " for writing" : "") +
+                                 ": " + std::strerror(error));
   }
   // Reports of many thousand lines are written and read in large blocks.
   std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
   u.file = f;
   u.name = std::move(n);
   u.output = output;
-  u.last_line_start = -1;
+  u.cut_pending = output;
+  u.line.clear();
+  u.line_cut = false;
+  u.have_line = false;
+  u.stepped_back = false;
+  u.line_number = 0;
 }
 
-// Read one line from `f` into `line`; false at end of file with nothing read.
-bool get_line(std::FILE* f, std::string& line) {
+// Read one line from `u.file` into `u.line`, keeping at most max_line_kept
+// characters; false at the end of the file with nothing read.
+bool get_line(unit& u) {
+  std::string& line = u.line;
   line.clear();
+  u.line_cut = false;
+  std::FILE* const f = u.file;
   // The run is single-threaded: the stream needs no locking per character.
   int c = getc_unlocked(f);
   if (c == EOF) return false;
+  // One character beyond the limit is kept until the line end is known, so
+  // that a CR of a CR LF end just past the limit does not count as cut.
+  constexpr std::size_t keep = max_line_kept + 1;
   while (c != EOF && c != '\n') {
-    line.push_back(static_cast<char>(c));
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
+    else u.line_cut = true;
     c = getc_unlocked(f);
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!u.line_cut && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > max_line_kept) {
+    line.resize(max_line_kept);
+    u.line_cut = true;
+  }
   return true;
 }
 
@@ -114,64 +185,137 @@ void open_input(int lun, std::string_view name) { open_unit(lun, name, false); }
 
 void open_output(int lun, std::string_view name) { open_unit(lun, name, true); }
 
-bool read_line(int lun, std::string& line) {
-  if (std::FILE* con = console_stream(lun)) {
-    if (lun != console_in) fail(severity::out_of_bounds, "read from the console output unit");
-    std::fflush(stdout);
-    return get_line(con, line);
+bool read_line(int lun, std::string_view& line) {
+  unit& u = input_unit(lun);
+  if (u.stepped_back) {
+    u.stepped_back = false;
+    ++u.line_number;
+    line = u.line;
+    return true;
   }
-  unit& u = connected_unit(lun, "read");
-  if (u.output) fail(severity::out_of_bounds, "read from output unit " + std::to_string(lun) + " (" + u.name + ")");
-  const long start = std::ftell(u.file);
-  if (!get_line(u.file, line)) {
-    if (std::ferror(u.file)) fail(severity::end_of_file, "read error on unit " + std::to_string(lun) + " (" + u.name + ")");
+  if (lun == console_in && std::fflush(stdout) != 0 && checking_writes) fail_console_write(errno);
+  if (!get_line(u)) {
+    if (std::ferror(u.file)) fail(severity::io_error, io_reason("cannot read " + u.name, errno));
+    line = {};
     return false;
   }
-  u.last_line_start = start;
+  u.have_line = true;
+  ++u.line_number;
+  line = u.line;
   return true;
 }
 
+bool read_line(int lun, std::string& line) {
+  std::string_view view;
+  const bool got = read_line(lun, view);
+  line.assign(view);
+  return got;
+}
+
+bool last_line_cut(int lun) { return input_unit(lun).line_cut; }
+
 void step_back(int lun) {
-  unit& u = connected_unit(lun, "step back");
-  if (u.last_line_start < 0) return;
-  std::clearerr(u.file);
-  std::fseek(u.file, u.last_line_start, SEEK_SET);
-  u.last_line_start = -1;
+  unit& u = lun == console_in ? console_input_unit() : connected_unit(lun, "step back");
+  if (!u.have_line || u.stepped_back) return;
+  u.stepped_back = true;
+  --u.line_number;
+}
+
+long lines_read(int lun) {
+  if (lun == console_in) return console_input_unit().line_number;
+  const unit* u = find_unit(lun);
+  return u ? u->line_number : 0;
+}
+
+std::string input_name(int lun) {
+  if (lun == console_in) return console_input_unit().name;
+  return unit_name(lun);
+}
+
+std::string line_origin(int lun) {
+  return "line " + std::to_string(lines_read(lun)) + " of " + input_name(lun);
+}
+
+std::string end_of_input_message(int lun, std::string_view what) {
+  const long n = lines_read(lun);
+  std::string m = "end of " + input_name(lun);
+  m += n == 0 ? std::string(" before its first line") : " after line " + std::to_string(n);
+  m += ", ";
+  m += what;
+  return m;
 }
 
 void write_line(int lun, std::string_view text) {
   std::FILE* f = console_stream(lun);
   if (f == stdin) fail(severity::out_of_bounds, "write to the console input unit");
+  unit* u = nullptr;
   if (!f) {
-    unit& u = connected_unit(lun, "write");
-    if (!u.output) fail(severity::out_of_bounds, "write to input unit " + std::to_string(lun) + " (" + u.name + ")");
-    f = u.file;
+    u = &connected_unit(lun, "write");
+    if (!u->output) fail(severity::out_of_bounds, "write to input unit " + std::to_string(lun) + " (" + u->name + ")");
+    cut_if_pending(*u);
+    f = u->file;
   }
   // fwrite is not given the (possibly null) data of an empty text.
   if ((!text.empty() && fwrite_unlocked(text.data(), 1, text.size(), f) != text.size()) ||
       fputc_unlocked('\n', f) == EOF) {
-    fail(severity::stray_character, "write error on unit " + std::to_string(lun));
+    const int error = errno;
+    if (!u) fail_console_write(error);
+    fail(severity::io_error, io_reason("cannot write " + u->name, error));
   }
 }
 
 void write_prompt(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  if ((!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) || std::fflush(stdout) != 0) {
+    fail_console_write(errno);
+  }
 }
 
 void close_unit(int lun) {
   unit* u = find_unit(lun);
   if (!u) return;
+  // A unit that wrote nothing still leaves an empty file, as after any run.
+  if (u->output && checking_writes) cut_if_pending(*u);
+  std::FILE* const f = u->file;
+  const std::string name = std::move(u->name);
+  const bool output = u->output;
+  u->file = nullptr;
+  u->name.clear();
+  u->line.clear();
+  u->line.shrink_to_fit();
+  u->have_line = false;
+  u->stepped_back = false;
+  if (!checking_writes) {
+    std::fclose(f);
+    return;
+  }
+  // The last block is written by the flush; a failure there is a failed write.
+  if (output && std::fflush(f) != 0) {
+    const int error = errno;
+    std::fclose(f);
+    fail(severity::io_error, io_reason("cannot write " + name, error));
+  }
+  if (std::fclose(f) != 0) fail(severity::io_error, io_reason("cannot close " + name, errno));
+}
+
+void abandon_unit(int lun) {
+  unit* u = find_unit(lun);
+  if (!u) return;
+  // What is still buffered is dropped unwritten.
+  __fpurge(u->file);
   std::fclose(u->file);
   u->file = nullptr;
   u->name.clear();
-  u->last_line_start = -1;
+  u->line.clear();
+  u->have_line = false;
+  u->stepped_back = false;
 }
 
 void close_all_units() {
   for (int lun = first_file_unit; lun <= last_file_unit; ++lun) close_unit(lun);
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 && checking_writes) fail_console_write(errno);
 }
+
+void stop_checking_writes() { checking_writes = false; }
 
 std::string unit_name(int lun) {
   if (console_stream(lun)) return "console";

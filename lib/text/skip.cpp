@@ -2,6 +2,7 @@
 #include "text/skip.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "runtime/failure.hpp"
 #include "runtime/units.hpp"
@@ -10,12 +11,12 @@ namespace text {
 
 void skip(int lunit, int nlines) {
   rt::trace_scope scope("skip");
-  std::string line;
+  std::string_view line;
   for (int k = 1; k <= nlines; ++k) {
     if (!rt::read_line(lunit, line)) {
-      rt::fail(rt::severity::end_of_file, "end of file on unit " + std::to_string(lunit) + " (" +
-                                              rt::unit_name(lunit) + ") after " + std::to_string(k - 1) +
-                                              " of " + std::to_string(nlines) + " lines to skip");
+      rt::fail(rt::severity::end_of_file,
+               rt::end_of_input_message(lunit, "where a line is still expected (" + std::to_string(k - 1) + " of " +
+                                                   std::to_string(nlines) + " lines to skip passed)"));
     }
   }
 }

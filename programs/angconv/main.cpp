@@ -5,6 +5,7 @@
 
 #include "dms.hpp"
 #include "runtime/failure.hpp"
+#include "runtime/file_identity.hpp"
 #include "runtime/fixed_fields.hpp"
 #include "runtime/list_input.hpp"
 #include "runtime/text_buffer.hpp"
@@ -41,8 +42,9 @@ void integer_part(rt::record& line, float v, int w) {
   }
 }
 
-// Asks for the output-file name until one is acceptable and opens it.
-void open_f_out(int& nu_out) {
+// Asks for the output-file name until one is acceptable and opens it; the
+// name is kept in `f_out_name`.
+void open_f_out(int& nu_out, std::string& f_out_name) {
   rt::write_line(rt::console_out, " Enter f_out: ");
   std::string f_out = rt::blanks(40);
   int nc_f_out = 0;
@@ -59,7 +61,8 @@ void open_f_out(int& nu_out) {
     }
   }
   text::get_lun(nu_out);
-  rt::open_output(nu_out, rt::head(f_out, nc_f_out));
+  f_out_name = rt::head(f_out, nc_f_out);
+  rt::open_output(nu_out, f_out_name);
 }
 
 [[noreturn]] void console_mode(int nu_out) {
@@ -84,12 +87,17 @@ void open_f_out(int& nu_out) {
   }
 }
 
-[[noreturn]] void file_mode(int nu_out) {
+[[noreturn]] void file_mode(int nu_out, const std::string& f_out_name) {
   std::string f_in = rt::blanks(40);
   rt::write_line(rt::console_out, " Enter f_in: ");
   rt::read_text_required(rt::console_in, f_in);
   // The name keeps its leading blanks; only trailing blanks are dropped.
   const std::string name = f_in.substr(0, f_in.find_last_not_of(' ') + 1);
+  // The output file, opened but not yet cut, must not be the station list.
+  if (rt::same_file(f_out_name, name)) {
+    rt::abandon_unit(nu_out);
+    rt::refuse({" The results file " + f_out_name + " is the station list; QUITTING!"}, {});
+  }
 
   rt::write_line(nu_out, " sta       lat       long");
   if (!rt::file_exists(name)) {
@@ -140,7 +148,8 @@ int main() {
   rt::trace_scope scope("angconv");
   rt::start_console();
   int nu_out = 0;
-  open_f_out(nu_out);
+  std::string f_out_name;
+  open_f_out(nu_out, f_out_name);
 
   rt::write_line(rt::console_out, " Get input from screen (Y/N)? ");
   std::string from_screen = rt::blanks(10);
@@ -149,5 +158,5 @@ int main() {
   int nc_from_screen = 0;
   text::trim_c(from_screen, nc_from_screen);
   if (from_screen[0] == 'Y') console_mode(nu_out);
-  file_mode(nu_out);
+  file_mode(nu_out, f_out_name);
 }

@@ -335,7 +335,8 @@ TEST(FreeFormTextDeathTest, EndOfLineWithValueStillExpected) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EXIT(read3(c.line), ::testing::ExitedWithCode(12),
-                "internal line.*end of the input with item " + std::to_string(c.item) + " of 3 still expected");
+                "internal line.*: the line ends where a value is still expected [(]item " + std::to_string(c.item) +
+                    " of 3[)]");
   }
 }
 
@@ -430,19 +431,28 @@ TEST_F(FreeFormFileDeathTest, EndOfFileWithValueStillExpected) {
   open("1 2\n\n");
   const std::string name = literally(path_.string());
   EXPECT_EXIT(read3_from_unit(), ::testing::ExitedWithCode(12),
-              "unit 50 [(]" + name + "[)]: end of the input with item 3 of 3 still expected");
+              "end of " + name + " after line 2, where a value is still expected [(]item 3 of 3[)]");
 }
 
 TEST_F(FreeFormFileDeathTest, StrayCharacterNamesTheFileAndItem) {
   open("1 2\n3.0km\n");
   const std::string name = literally(path_.string());
   EXPECT_EXIT(read3_from_unit(), ::testing::ExitedWithCode(4),
-              "unit 50 [(]" + name + "[)]: item 3: \"3[.]0km\" is not a real number");
+              "line 2 of " + name + ": item 3: \"3[.]0km\" is not a real number");
+}
+
+TEST_F(FreeFormFileDeathTest, ALineLongerThanAReadTakesNamesItsLine) {
+  open("1\n" + std::string(rt::max_line_kept + 1, '2') + "\n");
+  int n = 0;
+  rt::read_list(lun, {&n});
+  EXPECT_EXIT(rt::read_list(lun, {&n}), ::testing::ExitedWithCode(4),
+              "line 2 of " + literally(path_.string()) + " is longer than 1048576 characters");
 }
 
 TEST_F(FreeFormFileDeathTest, ReadWithoutTargetsAtEndOfFile) {
   open("");
-  EXPECT_EXIT(rt::read_list(lun, {}), ::testing::ExitedWithCode(12), "end of the input with a line still expected");
+  EXPECT_EXIT(rt::read_list(lun, {}), ::testing::ExitedWithCode(12),
+              "end of " + literally(path_.string()) + " before its first line, where a line is still expected");
 }
 
 TEST(FreeFormConsoleDeathTest, EndOfConsoleInputWithValueStillExpected) {
@@ -452,7 +462,8 @@ TEST(FreeFormConsoleDeathTest, EndOfConsoleInputWithValueStillExpected) {
         float f = 0;
         rt::read_list(rt::console_in, {&f});
       },
-      ::testing::ExitedWithCode(12), "unit 5 [(]console[)]: end of the input with item 1 of 1");
+      ::testing::ExitedWithCode(12),
+      "end of console input before its first line, where a value is still expected [(]item 1 of 1[)]");
 }
 
 }  // namespace

@@ -8,7 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include <unistd.h>
+
+#include "runtime/failure.hpp"
 #include "runtime/text_buffer.hpp"
 
 namespace {
@@ -98,6 +103,101 @@ TEST(TextBuffer, ReadTextPadsAShortLineAndCutsALongOne) {
   EXPECT_EQ(buf, "abcde");
   rt::close_unit(44);
   std::filesystem::remove(p);
+}
+
+TEST(Units, StepBackWorksOnAPipeAndCountsBack) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string text = "label\ndata\nnext\n";
+  ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ::close(fds[1]);
+  const std::string name = "/dev/fd/" + std::to_string(fds[0]);
+  rt::open_input(45, name);
+  std::string line;
+  ASSERT_TRUE(rt::read_line(45, line));
+  ASSERT_TRUE(rt::read_line(45, line));
+  EXPECT_EQ(rt::lines_read(45), 2);
+  rt::step_back(45);
+  rt::step_back(45);  // only the most recent line can be stepped back to
+  EXPECT_EQ(rt::lines_read(45), 1);
+  std::vector<std::string> got;
+  while (rt::read_line(45, line)) got.push_back(line);
+  EXPECT_EQ(got, (std::vector<std::string>{"data", "next"}));
+  EXPECT_EQ(rt::lines_read(45), 3);
+  EXPECT_EQ(rt::line_origin(45), "line 3 of " + name);
+  rt::close_unit(45);
+  ::close(fds[0]);
+}
+
+TEST(Units, ALongLineKeepsItsFirstPartOnlyAndSaysItWasCut) {
+  const std::size_t limit = rt::max_line_kept;
+  struct long_line_case {
+    const char* what;
+    std::string line_end;
+    std::size_t length;
+    bool cut;
+  };
+  const long_line_case cases[] = {
+      {"at the limit", "\n", limit, false},
+      {"at the limit, CR LF", "\r\n", limit, false},
+      {"one beyond", "\n", limit + 1, true},
+      {"far beyond, no line end", "", 3 * limit, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto p = temp_file("units");
+    write_bytes(p, std::string(c.length, 'y') + c.line_end + "after\n");
+    rt::open_input(46, p.string());
+    std::string_view line;
+    ASSERT_TRUE(rt::read_line(46, line));
+    EXPECT_EQ(line.size(), c.length < limit ? c.length : limit);
+    EXPECT_EQ(rt::last_line_cut(46), c.cut);
+    rt::step_back(46);
+    ASSERT_TRUE(rt::read_line(46, line));
+    EXPECT_EQ(rt::last_line_cut(46), c.cut);
+    const bool more = rt::read_line(46, line);
+    EXPECT_EQ(more, !c.line_end.empty());
+    if (more) {
+      EXPECT_EQ(line, "after");
+    }
+    rt::close_unit(46);
+    std::filesystem::remove(p);
+  }
+}
+
+TEST(Units, AnOutputFileIsCutOnlyWhenItsFirstLineIsWritten) {
+  const auto p = temp_file("units");
+  write_bytes(p, "precious\n");
+  rt::open_output(47, p.string());
+  EXPECT_EQ(read_bytes(p), "precious\n");
+  rt::abandon_unit(47);
+  EXPECT_EQ(read_bytes(p), "precious\n");
+  EXPECT_FALSE(rt::unit_connected(47));
+
+  rt::open_output(47, p.string());
+  rt::close_unit(47);  // a run that wrote nothing leaves an empty file
+  EXPECT_EQ(read_bytes(p), "");
+  std::filesystem::remove(p);
+}
+
+TEST(UnitsDeathTest, WriteFailuresNameTheFileAndTheReason) {
+  EXPECT_EXIT(
+      {
+        rt::open_output(48, "/dev/full");
+        rt::write_line(48, "lost");
+        rt::close_unit(48);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(4), "input/output error.*cannot write /dev/full: No space left on device");
+  EXPECT_EXIT(
+      {
+        if (!std::freopen("/dev/full", "w", stdout)) std::_Exit(99);
+        rt::write_line(rt::console_out, "lost");
+        rt::stop(0);
+      },
+      ::testing::ExitedWithCode(4), "cannot write to the console: No space left on device");
+  EXPECT_EXIT(rt::open_output(48, "no_such_folder/x.out"), ::testing::ExitedWithCode(4),
+              "input/output error.*cannot open \"no_such_folder/x.out\" on unit 48 for writing: No such file");
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST(SkipDeathTest, EndOfFileBeforeTheLastLineIsFailureTwelve) {
         rt::open_input(nu, "fixtures/one_line.txt");
         text::skip(nu, 2);
       },
-      ::testing::ExitedWithCode(12), "end of file on unit 42");
+      ::testing::ExitedWithCode(12),
+      "end of fixtures/one_line.txt after line 1, where a line is still expected [(]1 of 2 lines to skip passed[)]");
 }
 
 struct block_case {

@@ -96,7 +96,7 @@ TEST(ControlFilePromptDeathTest, EndOfConsoleInputIsFailureTwelve) {
   const std::string transcript = dir.file("transcript.txt");
   text_test::write_file(answers, "missing.ctl\n");
   EXPECT_EXIT(run_dialogue(rupgeom, dir.path().string(), answers, transcript), ::testing::ExitedWithCode(12),
-              "end of file on unit 5");
+              "end of console input after line 1, where a line is still expected");
   EXPECT_EQ(text_test::read_file(transcript), prompt + missing + prompt);
 }
 

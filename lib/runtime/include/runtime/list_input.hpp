@@ -27,8 +27,10 @@
 //   - A read with no variables still takes one line (and skips it).
 // A value that is not a number (or an integer out of range) is an unhandled
 // failure of severity stray_character; reaching the end of the input while a
-// value is still expected is one of severity end_of_file. The failure message
-// names the unit (or the internal line), the item number and the value text.
+// value is still expected is one of severity end_of_file; a line longer than
+// max_line_kept (units.hpp) one of severity out_of_bounds. The failure message
+// names the file and line number (or where the line held in memory came from),
+// the item number and the value text.
 #pragma once
 
 #include <initializer_list>
@@ -62,6 +64,20 @@ targets_set read_list(int lun, std::initializer_list<list_target> targets,
 // Read the targets from `line` alone: running out of the line while a value is
 // still expected is the end-of-file failure; nothing continues on another line.
 targets_set read_list_from_text(std::string_view line, std::initializer_list<list_target> targets,
-                         rt::code_location where = rt::code_location::current());
+                                rt::code_location where = rt::code_location::current());
+
+// Where a line held in memory came from, for failure messages: record `number`
+// of its kind `label`, read as the last line of unit `lun`
+// ("station 12, line 57 of rupgeom.ctl"). Put into words only on a failure.
+struct text_origin {
+  std::string_view label;
+  long number;
+  int lun;
+};
+
+// The same, for a line that came from a unit.
+targets_set read_list_from_text(std::string_view line, const text_origin& origin,
+                                std::initializer_list<list_target> targets,
+                                rt::code_location where = rt::code_location::current());
 
 }  // namespace rt

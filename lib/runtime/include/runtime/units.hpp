@@ -6,10 +6,13 @@
 // CR LF) is never part of the text; a last line without a line end is still a
 // line. Written lines end with LF.
 //
-// A failure to open, read or write a file, and any use of a unit that is not
-// connected, is an unhandled failure (failure.hpp).
+// A failure to open, read, write or close a file or to write the console is an
+// unhandled failure of kind io_error, naming the file and the system's reason;
+// any use of a unit that is not connected is one of kind out_of_bounds
+// (failure.hpp). Every write, the final flush and the close are checked.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,15 +42,43 @@ void open_input(int lun, std::string_view name);
 // Connect `lun` to the run's output file: created when it does not exist,
 // otherwise written again from its first line; when it is closed it ends after
 // the last line this run wrote, so nothing of an older, longer file remains.
+// An existing file is cut only when the first line is written (or at the close
+// of a unit that wrote none), so that a refusal before then leaves it whole.
 void open_output(int lun, std::string_view name);
 
-// Read the next whole line of `lun` into `line` (any length, line end removed).
-// Returns false at the end of the file, with `line` left empty.
+// The most a line read keeps: the rest of a longer line is read and discarded
+// as it streams, so that memory stays bounded whatever the input.
+inline constexpr std::size_t max_line_kept = std::size_t(1) << 20;
+
+// Read the next line of `lun` (a file unit or console_in); the line end is
+// removed and at most max_line_kept characters are kept. `line` views the
+// unit's own buffer and stays valid until the next read or close of `lun`.
+// Returns false at the end of the file, with `line` empty.
+bool read_line(int lun, std::string_view& line);
+
+// The same, copied into `line`.
 bool read_line(int lun, std::string& line);
 
-// Step `lun` back one line: the next read returns the line read last, all of it.
-// Only the most recent line can be stepped back to.
+// Whether the last line read from `lun` was longer than max_line_kept.
+bool last_line_cut(int lun);
+
+// Step `lun` back one line: the next read returns the line read last again
+// (whatever the file is: a regular file, a pipe, a terminal). Only the most
+// recent line can be stepped back to; a second step back does nothing.
 void step_back(int lun);
+
+// How many lines of `lun` have been read so far; a step back counts back.
+long lines_read(int lun);
+
+// What an input is called in messages: its file name, or "console input".
+std::string input_name(int lun);
+
+// Where the line read last from `lun` stands, for messages: "line 57 of m2.ctl".
+std::string line_origin(int lun);
+
+// The message for an input of `lun` that ended too soon, `what` saying what was
+// still expected: "end of m2.ctl after line 12, where a value is still expected".
+std::string end_of_input_message(int lun, std::string_view what);
 
 // Write `text` as one line of `lun`.
 void write_line(int lun, std::string_view text);
@@ -60,8 +91,17 @@ void write_prompt(std::string_view text);
 // connected does nothing.
 void close_unit(int lun);
 
+// Disconnect output unit `lun` without touching its file: nothing written is
+// kept, and a file that was there keeps what it held (a refusal made before
+// the run's first line is written).
+void abandon_unit(int lun);
+
 // Close every connected unit and flush the console; done at every end of the run.
 void close_all_units();
+
+// From now on closing a unit or flushing the console no longer checks for
+// errors: the run is already ending by a failure, whose report must not loop.
+void stop_checking_writes();
 
 // The name a unit is connected to, for messages ("console" for units 5 and 6).
 std::string unit_name(int lun);

@@ -5,7 +5,7 @@
 rupgeom_example.out
 !Minimum depth h_min_c (km) of the rupture for the distance r_cmpbl
 !  r_cmpbl is the distance to the part of the rupture deeper than h_min_c.
-3.0 km
+3.0km
 !Number of fault segments (1 to 10)
 2
 !Cartesian coordinates? (Y: km north and east of an origin; anything else:
