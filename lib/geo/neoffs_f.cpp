@@ -15,6 +15,8 @@
 // rounded once when stored (runtime/precision.hpp).
 #include "geo/neoffs_f.hpp"
 
+#include "geo/longitude_turns.hpp"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -93,24 +95,6 @@ float interpolate(float x, const std::array<float, n_tbl>& tbl, int j) {
                 double(tbl[lo]));
 }
 
-// Longitude difference reduced by whole turns into (-180, 180], degrees.
-// dlambda (in): a longitude difference, degrees; NaN and infinities are
-//   returned as they are, and a value already in range is returned untouched.
-float reduce_turns(float dlambda) {
-  if (!std::isfinite(dlambda) || (dlambda > -180.0f && dlambda <= 180.0f)) return dlambda;
-  // The remainder after whole turns is exact in double, whatever the size of
-  // the difference; the final step into the half-open range is exact too. The
-  // result is a multiple of the input's last unit with magnitude at most 180,
-  // so storing it in single loses nothing.
-  double r = std::fmod(double(dlambda), 360.0);
-  if (r > 180.0) {
-    r -= 360.0;
-  } else if (r <= -180.0) {
-    r += 360.0;
-  }
-  return rt::sp(r);
-}
-
 }  // namespace
 
 bool neoffs_f_covers(float alat_ref) { return std::fabs(alat_ref) <= alat_tbl_max; }
@@ -146,7 +130,7 @@ void neoffs_f(float alat_sta, float along_sta, float alat_ref, float along_ref, 
   float dlambda = rt::sp(double(along_sta) - double(along_ref));
   // Across the 180th meridian the raw difference is a turn too large (a
   // station at -179 from a reference at 179 would lie 358 degrees west).
-  dlambda = reduce_turns(dlambda);
+  dlambda = rt::sp(reduce_longitude_turns(double(dlambda)));
 
   // Degrees to minutes of arc.
   dlambda = rt::sp(60.0 * double(dlambda));

@@ -251,10 +251,12 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
       break;
   }
 
-  // distance_trace: two console lines on every call.
+  // distance_trace: two console lines on every call. The second is built in
+  // storage kept from call to call, so a station loop allocates nothing here.
+  static rt::list_line trace_line;
   rt::write_line(rt::console_out, " In rupgeomf, icase_jb, rx_jb, s2_jb, s1_jb, ry0_nga, rx_nga = ");
   rt::write_line(rt::console_out,
-                 rt::list_line().num(icase_jb).num(rx_jb).num(s2_jb).num(s1_jb).num(ry0_nga).num(rx_nga).str());
+                 trace_line.clear().num(icase_jb).num(rx_jb).num(s2_jb).num(s1_jb).num(ry0_nga).num(rx_nga).str());
 }
 
 }  // namespace geo

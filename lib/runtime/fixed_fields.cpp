@@ -17,6 +17,8 @@
 // which are blank on entry, and writes only the characters that are not.
 #include "runtime/fixed_fields.hpp"
 
+#include "decimal_digits.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -95,23 +97,6 @@ void put_fixed_digits(std::string& out, bool negative, std::string_view digits, 
   put_fixed_body(out, negative, integer, digits.substr(digits.size() - static_cast<std::size_t>(d)), w, d);
 }
 
-// The digit pairs "00" to "99", for writing two digits at a time.
-constexpr std::array<char, 200> digit_pairs = [] {
-  std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
-  return t;
-}();
-
-// Writes the two digits of n < 100 ending before p; returns the new start.
-char* put_pair_before(char* p, std::uint32_t n) {
-  p -= 2;
-  std::memcpy(p, digit_pairs.data() + 2 * n, 2);
-  return p;
-}
-
 // a rounded to d decimals in one double product; false when the product lies
 // too near a half to decide (or a, d are outside the range this covers).
 bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
@@ -120,39 +105,28 @@ bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   const auto whole = static_cast<std::uint32_t>(y);
   const double fraction = y - static_cast<double>(whole);  // exact
   if (std::fabs(fraction - 0.5) < 1e-6) return false;
-  std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);  // at most 10^8
-  const bool sign = negative && n != 0;                  // no "-0.00"
-  // Columns left for the digits before the point, and whether they hold them
-  // (a rounded magnitude below 10^8 has at most 9 of them).
+  const std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);  // at most 10^8
+  const bool sign = negative && n != 0;                        // no "-0.00"
+  // The digits of n (none for 0); those beyond the d decimals stand before
+  // the point.
+  int length = 0;
+  for (const std::uint32_t power : integer_powers_of_ten) length += n >= power ? 1 : 0;
+  const int before = length > d ? length - d : 0;
+  // Columns left for the digits before the point.
   const int room = w - 1 - d - (sign ? 1 : 0);
-  if (room < 0 ||
-      (room < 9 && n / integer_powers_of_ten[static_cast<std::size_t>(d)] >=
-                       integer_powers_of_ten[static_cast<std::size_t>(room)])) {
+  if (room < before) {
     put_stars(f, w);
     return true;
   }
+  char nine[9];
+  rt::digits::put_nine(nine, n);
   // The field is written backwards from its last column.
   char* p = f + w;
-  int decimals = d;
-  for (; decimals >= 2; decimals -= 2) {
-    p = put_pair_before(p, n % 100U);
-    n /= 100U;
-  }
-  if (decimals != 0) {
-    *--p = static_cast<char>('0' + n % 10U);
-    n /= 10U;
-  }
+  const char* q = nine + sizeof nine;
+  for (int i = 0; i < d; ++i) *--p = *--q;
   *--p = '.';
-  if (n != 0) {
-    for (; n >= 100U; n /= 100U) p = put_pair_before(p, n % 100U);
-    if (n >= 10U) {
-      p = put_pair_before(p, n);
-    } else {
-      *--p = static_cast<char>('0' + n);
-    }
-  } else if (room >= 1) {
-    *--p = '0';  // below 1, when the field has room for it
-  }
+  for (int i = 0; i < before; ++i) *--p = *--q;
+  if (before == 0 && room >= 1) *--p = '0';  // below 1, when the field has room for it
   if (sign) *--p = '-';
   return true;
 }
@@ -302,6 +276,14 @@ void record::grow(std::size_t size) {
   // Report lines run to hundreds of characters: few allocations, and the new
   // columns are blank.
   line_.resize(std::max({size, 2 * line_.size(), std::size_t{256}}), ' ');
+}
+
+record& record::clear() {
+  // str() may have cut the blanks beyond the last field; the room stays.
+  line_.assign(line_.capacity(), ' ');
+  length_ = 0;
+  pending_blanks_ = 0;
+  return *this;
 }
 
 record& record::blanks(int n) {

@@ -12,6 +12,8 @@
 // rare values (exact halves among them) take the exact conversion.
 #include "runtime/list_output.hpp"
 
+#include "decimal_digits.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -38,30 +40,7 @@ constexpr std::array<double, 61> powers_of_ten = {
     1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48, 1e49, 1e50, 1e51,
     1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
 
-// The digit pairs "00" to "99", for writing two digits at a time.
-constexpr std::array<char, 200> digit_pairs = [] {
-  std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
-  return t;
-}();
-
-void put_pair(char* out, std::uint32_t n) { std::memcpy(out, digit_pairs.data() + 2 * n, 2); }
-
-// Writes n < 10^9 as exactly nine digits; four independent pairs keep the
-// chain of divisions short.
-void put_nine_digits(char* out, std::uint32_t n) {
-  const std::uint32_t rest = n % 100000000U;
-  const std::uint32_t high = rest / 10000U;
-  const std::uint32_t low = rest % 10000U;
-  out[0] = static_cast<char>('0' + n / 100000000U);
-  put_pair(out + 1, high / 100U);
-  put_pair(out + 3, high % 100U);
-  put_pair(out + 5, low / 100U);
-  put_pair(out + 7, low % 100U);
-}
+using rt::digits::put_pair;
 
 // Significant digits rounded to nearest (an exact half to the even digit) from
 // the exact binary value, by std::to_chars in scientific form. Writes `count`
@@ -107,7 +86,7 @@ int nine_digits(float a, char* digits) {
         n = 100000000U;
         ++k;
       }
-      put_nine_digits(digits, n);
+      rt::digits::put_nine(digits, n);
       return k;
     }
   }
@@ -204,6 +183,13 @@ std::string list_real(double v) { return list_real_text(v); }
 const std::string& list_line::str() const {
   line_.resize(length_);  // the scratch room beyond the last item
   return line_;
+}
+
+list_line& list_line::clear() {
+  line_.assign(1, ' ');
+  length_ = 1;
+  last_ = last_item::none;
+  return *this;
 }
 
 char* list_line::number_room(std::size_t n) {

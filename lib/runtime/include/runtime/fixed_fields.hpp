@@ -40,6 +40,12 @@ namespace rt {
 // A line built field by field, left to right.
 class record {
  public:
+  record() = default;
+  // A record with room for `columns` columns before it first grows.
+  explicit record(std::size_t columns) : line_(columns, ' ') {}
+  // Start a new line in the same storage: a record reused line after line
+  // allocates only while its lines grow.
+  record& clear();
   record& blanks(int n);                  // n positional blanks, written only if a field follows
   record& text(std::string_view t);       // a text at its full length
   record& text(std::string_view t, int w);

@@ -28,6 +28,9 @@ namespace rt {
 
 class list_line {
  public:
+  // Start a new line in the same storage: a line reused call after call
+  // allocates only while its lines grow.
+  list_line& clear();
   list_line& text(std::string_view t);
   list_line& num(int v);
   list_line& num(float v);
