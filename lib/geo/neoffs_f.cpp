@@ -154,13 +154,13 @@ void locate(std::span<const float> xx, int n, float x, int& j) {
   int jl = 0;
   int ju = n + 1;
   const bool ascnd = at(n) >= at(1);
+  // The halving is written as two selections rather than a branch: which half
+  // holds x is not predictable from one station to the next.
   while (ju - jl > 1) {
     const int jm = (ju + jl) / 2;
-    if (ascnd == (x >= at(jm))) {
-      jl = jm;
-    } else {
-      ju = jm;
-    }
+    const bool upper = ascnd == (x >= at(jm));
+    jl = upper ? jm : jl;
+    ju = upper ? ju : jm;
   }
   // The first entry belongs to the first interval and the last entry to the
   // last interval (at its upper end), so both ends are inside the table.

@@ -256,7 +256,7 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
   static rt::list_line trace_line;
   rt::write_line(rt::console_out, " In rupgeomf, icase_jb, rx_jb, s2_jb, s1_jb, ry0_nga, rx_nga = ");
   rt::write_line(rt::console_out,
-                 trace_line.clear().num(icase_jb).num(rx_jb).num(s2_jb).num(s1_jb).num(ry0_nga).num(rx_nga).str());
+                 trace_line.clear().num(icase_jb).num(rx_jb).num(s2_jb).num(s1_jb).num(ry0_nga).num(rx_nga).view());
 }
 
 }  // namespace geo

@@ -12,7 +12,7 @@
 // rare values (exact halves among them) take the exact conversion.
 #include "runtime/list_output.hpp"
 
-#include "decimal_digits.hpp"
+#include "runtime/decimal_digits.hpp"
 
 #include <algorithm>
 #include <array>
@@ -186,7 +186,7 @@ const std::string& list_line::str() const {
 }
 
 list_line& list_line::clear() {
-  line_.assign(1, ' ');
+  line_[0] = ' ';  // the scratch room stays
   length_ = 1;
   last_ = last_item::none;
   return *this;

@@ -186,7 +186,7 @@ int main() {
     station_record(ista, rt::head(cstring, nc_cstring), N_sta, E_sta, elev_sta, r_ref2sta_horiz, r_ref2sta_slant,
                    d_cd2f, d_c, d_jb, rx_nga, ry0_nga, n_f, d_cd2f_segs, d_c_segs, d_jb_segs, rx_nga_segs,
                    ry0_nga_segs, az_jb_segs, icase_jb_segs, record);
-    rt::write_line(nu_out, record.str());
+    rt::write_line(nu_out, record.view());
   }
 
   rt::close_unit(nu_ctl);

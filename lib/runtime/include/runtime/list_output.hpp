@@ -37,6 +37,9 @@ class list_line {
   list_line& num(double v);
   // The finished line (without line end).
   [[nodiscard]] const std::string& str() const;
+  // The same line as a view that stays valid until the line changes; unlike
+  // str() it leaves the scratch room in place for the next line.
+  [[nodiscard]] std::string_view view() const { return {line_.data(), length_}; }
 
  private:
   enum class last_item { none, text, number };

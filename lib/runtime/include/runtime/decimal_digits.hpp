@@ -1,5 +1,5 @@
 // Decimal digits written two at a time, shared by the fixed-width fields and
-// the free-form forms (internal to the runtime).
+// the free-form forms.
 #pragma once
 
 #include <array>
