@@ -7,6 +7,9 @@
 # A case folder holds:
 #   stdin                  the console answers (the program reads /dev/null when absent)
 #   files/                 files copied into the empty working folder before the run
+#   setup                  optional: a bash script run in the working folder after the copy and
+#                          before the program, for what a case folder cannot hold reliably
+#                          (symbolic and hard links); a failing setup fails the case
 #   expected/status        the expected exit status (a number)
 #   expected/stdout        the expected console output
 #   expected/files/        every file here must exist after the run with exactly this content
@@ -20,6 +23,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ -d "$case_dir/files" ]; then cp -R "$case_dir/files/." "$work/"; fi
+if [ -f "$case_dir/setup" ]; then
+  setup=$(cd "$case_dir" && pwd)/setup
+  if ! (cd "$work" && bash "$setup"); then
+    echo "setup script failed"
+    exit 1
+  fi
+fi
 stdin_file=/dev/null
 [ -f "$case_dir/stdin" ] && stdin_file="$case_dir/stdin"
 
