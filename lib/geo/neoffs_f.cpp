@@ -16,9 +16,11 @@
 #include "geo/neoffs_f.hpp"
 
 #include "geo/longitude_turns.hpp"
+#include "recent_values.hpp"
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "runtime/constants.hpp"
@@ -95,6 +97,16 @@ float interpolate(float x, const std::array<float, n_tbl>& tbl, int j) {
                 double(tbl[lo]));
 }
 
+// km per minute of arc of latitude (b) and of longitude (a) at one reference
+// latitude.
+struct latitude_factors {
+  float b;
+  float a;
+};
+
+// As many reference points as a fault of rupgeom has, and more.
+constexpr std::size_t kept_references = 16;
+
 }  // namespace
 
 bool neoffs_f_covers(float alat_ref) { return std::fabs(alat_ref) <= alat_tbl_max; }
@@ -110,21 +122,26 @@ void neoffs_f(float alat_sta, float along_sta, float alat_ref, float along_ref, 
     return;
   }
 
-  // pi / 180 with pi = 4 * atan(1), both single precision.
-  const float dtor = rt::dtor_single();
-
-  // Both factors belong to the reference latitude alone; a southern latitude
-  // uses the factors of the same northern one.
-  const float x = std::fabs(alat_ref);
-  int j = 0;
-  locate(alat_tbl, n_tbl, x, j);
-  // For x from 0 to 70, j runs from 1 (x = 0) to 70 (x = 70, the last interval
-  // at its upper end), so rows j and j + 1 both exist.
-  const float b = interpolate(x, b_tbl, j);
-  const float adcoslat = interpolate(x, adcoslat_tbl, j);
-  // The radian argument is rounded before the cosine.
-  const float xr = rt::sp(double(x) * double(dtor));
-  const float a = rt::sp(double(rt::cos_s(xr)) * double(adcoslat));
+  // Both factors belong to the reference latitude alone (a southern latitude
+  // uses the factors of the same northern one): each reference point's are
+  // computed once and kept for the next stations.
+  static detail::recent_values<latitude_factors, kept_references> kept;
+  const latitude_factors& factors = kept.get(detail::bits_key(alat_ref, 0.0f), [&] {
+    // pi / 180 with pi = 4 * atan(1), both single precision.
+    const float dtor = rt::dtor_single();
+    const float x = std::fabs(alat_ref);
+    int j = 0;
+    locate(alat_tbl, n_tbl, x, j);
+    // For x from 0 to 70, j runs from 1 (x = 0) to 70 (x = 70, the last interval
+    // at its upper end), so rows j and j + 1 both exist.
+    const float b = interpolate(x, b_tbl, j);
+    const float adcoslat = interpolate(x, adcoslat_tbl, j);
+    // The radian argument is rounded before the cosine.
+    const float xr = rt::sp(double(x) * double(dtor));
+    return latitude_factors{b, rt::sp(double(rt::cos_s(xr)) * double(adcoslat))};
+  });
+  const float b = factors.b;
+  const float a = factors.a;
 
   float dphi = rt::sp(double(alat_sta) - double(alat_ref));
   float dlambda = rt::sp(double(along_sta) - double(along_ref));

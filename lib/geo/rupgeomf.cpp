@@ -26,9 +26,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "geo/neoffs_f.hpp"
+#include "recent_values.hpp"
 #include "runtime/constants.hpp"
 #include "runtime/elementary.hpp"
 #include "runtime/failure.hpp"
@@ -55,6 +57,17 @@ double square(float v) { return double(v) * double(v); }
 // to single before the root (and the root rounded to single).
 // p_sq, q_sq (in): the squared components, km^2, 0 or more.
 float hypot_single(double p_sq, double q_sq) { return rt::sqrt_s(rt::sp(p_sq + q_sq)); }
+
+// Sines and cosines of a segment's strike and dip (in radians, rounded).
+struct segment_angles {
+  float sin_strike;
+  float cos_strike;
+  float sin_dip;
+  float cos_dip;
+};
+
+// As many segments as a fault of rupgeom has, and more.
+constexpr std::size_t kept_segments = 16;
 
 }  // namespace
 
@@ -115,14 +128,19 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
 
   // pi / 180 with pi = 4 * atan(1), both single precision.
   const float dtor = rt::dtor_single();
-  const float fstrike = rt::sp(double(strike_f) * double(dtor));
-  const float fdip = rt::sp(double(dip_f) * double(dtor));
 
-  // Fault frame; each product is rounded.
-  const float sin_strike = rt::sin_s(fstrike);
-  const float cos_strike = rt::cos_s(fstrike);
-  const float sin_dip = rt::sin_s(fdip);
-  const float cos_dip = rt::cos_s(fdip);
+  // Fault frame; each product is rounded. The angles depend on the segment
+  // alone: each segment's are computed once and kept for the next stations.
+  static detail::recent_values<segment_angles, kept_segments> kept;
+  const segment_angles& angles = kept.get(detail::bits_key(strike_f, dip_f), [&] {
+    const float fstrike = rt::sp(double(strike_f) * double(dtor));
+    const float fdip = rt::sp(double(dip_f) * double(dtor));
+    return segment_angles{rt::sin_s(fstrike), rt::cos_s(fstrike), rt::sin_s(fdip), rt::cos_s(fdip)};
+  });
+  const float sin_strike = angles.sin_strike;
+  const float cos_strike = angles.cos_strike;
+  const float sin_dip = angles.sin_dip;
+  const float cos_dip = angles.cos_dip;
   const std::array<float, 3> ix = {cos_strike, sin_strike, 0.0f};
   const std::array<float, 3> iy = {rt::sp(-(double(sin_strike) * double(sin_dip))),
                                    rt::sp(double(cos_strike) * double(sin_dip)), -cos_dip};
