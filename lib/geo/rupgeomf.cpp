@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string_view>
 
 #include "geo/neoffs_f.hpp"
 #include "recent_values.hpp"
@@ -68,6 +69,13 @@ struct segment_angles {
 
 // As many segments as a fault of rupgeom has, and more.
 constexpr std::size_t kept_segments = 16;
+
+// The free-form text of a segment's two bounds on the distance trace, as
+// "s2_jb s1_jb" (each at most 15 characters).
+struct bounds_text {
+  std::array<char, 40> text;
+  std::size_t length;
+};
 
 }  // namespace
 
@@ -270,11 +278,27 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
   }
 
   // distance_trace: two console lines on every call. The second is built in
-  // storage kept from call to call, so a station loop allocates nothing here.
+  // storage kept from call to call, so a station loop allocates nothing here;
+  // s2_jb and s1_jb belong to the segment, and their free-form text is formed
+  // once per segment. A text between two numbers is set off by one blank on
+  // either side, as a number is, so the line is the same as with num().
+  static detail::recent_values<bounds_text, kept_segments> kept_bounds;
+  const bounds_text& bounds = kept_bounds.get(detail::bits_key(s2_jb, s1_jb), [&] {
+    rt::list_line pair;
+    const std::string_view formed = pair.num(s2_jb).num(s1_jb).view().substr(1);  // without the leading blank
+    bounds_text t{};
+    t.length = formed.copy(t.text.data(), t.text.size());
+    return t;
+  });
   static rt::list_line trace_line;
   rt::write_line(rt::console_out, " In rupgeomf, icase_jb, rx_jb, s2_jb, s1_jb, ry0_nga, rx_nga = ");
-  rt::write_line(rt::console_out,
-                 trace_line.clear().num(icase_jb).num(rx_jb).num(s2_jb).num(s1_jb).num(ry0_nga).num(rx_nga).view());
+  rt::write_line(rt::console_out, trace_line.clear()
+                                      .num(icase_jb)
+                                      .num(rx_jb)
+                                      .text(std::string_view(bounds.text.data(), bounds.length))
+                                      .num(ry0_nga)
+                                      .num(rx_nga)
+                                      .view());
 }
 
 }  // namespace geo

@@ -204,10 +204,13 @@ char* list_line::number_room(std::size_t n) {
 }
 
 list_line& list_line::text(std::string_view t) {
-  line_.resize(length_);
-  if (last_ == last_item::number) line_ += ' ';
-  line_ += t;
-  length_ = line_.size();
+  const std::size_t separator = last_ == last_item::number ? 1U : 0U;
+  const std::size_t end = length_ + separator + t.size();
+  if (line_.size() < end) line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
+  char* p = line_.data() + length_;
+  if (separator != 0U) *p++ = ' ';
+  if (!t.empty()) std::memcpy(p, t.data(), t.size());
+  length_ = end;
   last_ = last_item::text;
   return *this;
 }
