@@ -28,14 +28,22 @@ class recent_values {
  public:
   // The kept result for `key`, or compute() kept and returned. A compute()
   // that ends the run (or throws) keeps nothing.
+  // The search starts after the entry found last: segments taken in the same
+  // order for every station are found at the first look.
   template <typename computation>
   const value& get(std::uint64_t key, computation compute) {
-    for (std::size_t i = 0; i < count_; ++i) {
-      if (entries_[i].key == key) return entries_[i].result;
+    std::size_t i = last_;
+    for (std::size_t looked = 0; looked < count_; ++looked) {
+      i = i + 1 < count_ ? i + 1 : 0;
+      if (entries_[i].key == key) {
+        last_ = i;
+        return entries_[i].result;
+      }
     }
     entry& e = entries_[next_];
     e.result = compute();
     e.key = key;
+    last_ = next_;
     next_ = (next_ + 1) % capacity;
     if (count_ < capacity) ++count_;
     return e.result;
@@ -49,6 +57,7 @@ class recent_values {
   std::array<entry, capacity> entries_{};
   std::size_t count_ = 0;
   std::size_t next_ = 0;
+  std::size_t last_ = capacity - 1;
 };
 
 }  // namespace geo::detail
