@@ -33,7 +33,9 @@ int main() {
       {" Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
        text::default_test::whole_answer, 300, 300, " Line 3 of the control file names no output file; QUITTING!"},
       [](int nu, std::string_view name) {
-        rt::write_line(rt::console_out, " " + std::string(name));
+        std::string echo = " ";
+        echo += name;
+        rt::write_line(rt::console_out, echo);
         text::skip(nu, 2);
       },
       f_ctl, nc_f_ctl, nu_ctl, f_col, nc_f_col, nu_col);
