@@ -66,28 +66,37 @@ int nine_digits(float a, char* digits) {
     const int e2 = biased - 127;                    // a lies in [2^e2, 2^(e2+1))
     // floor(e2 * log10(2)): floor(log10 a) is this or the next integer above it.
     int k = (e2 * 78913) >> 18;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      const int j = 8 - k;  // the scale that puts nine digits before the point
-      const double y = j >= 0 ? static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j)]
-                              : static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(-j)];
-      if (y < 1e8) {
-        --k;
-        continue;
-      }
+    double y = 0.0;
+    const int j = 8 - k;  // the scale that puts nine digits before the point
+    if (j >= 1) {
+      // Both scales at once, and the right one chosen without a branch: which
+      // of the two it is varies from value to value.
+      const double y_k = static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j)];
+      const double y_next = static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j - 1)];
+      const bool next = y_k >= 1e9;
+      y = next ? y_next : y_k;
+      k += next ? 1 : 0;
+    } else {
+      y = static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(-j)];
       if (y >= 1e9) {
         ++k;
-        continue;
+        y = static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(1 - j)];
       }
+    }
+    // A product rounded onto a boundary leaves y outside nine digits: the
+    // exact way decides.
+    if (y >= 1e8 && y < 1e9) {
       const auto whole = static_cast<std::uint32_t>(y);
       const double fraction = y - static_cast<double>(whole);  // exact
-      if (std::fabs(fraction - 0.5) < 1e-6) break;
-      std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);
-      if (n == 1000000000U) {  // rounding carried into a tenth digit
-        n = 100000000U;
-        ++k;
+      if (!(std::fabs(fraction - 0.5) < 1e-6)) {
+        std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);
+        if (n == 1000000000U) {  // rounding carried into a tenth digit
+          n = 100000000U;
+          ++k;
+        }
+        rt::digits::put_nine(digits, n);
+        return k;
       }
-      rt::digits::put_nine(digits, n);
-      return k;
     }
   }
   return exact_digits(a, 9, digits);
