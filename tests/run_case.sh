@@ -12,6 +12,9 @@
 #   files_from             optional: paths relative to the project root, one a line (blank
 #                          lines ignored); each file is copied into the working folder under
 #                          its own name, after files/, so a case can run on a shipped file
+#   setup                  optional: a bash script run in the working folder after the copy and
+#                          before the program, for what a case folder cannot hold reliably
+#                          (symbolic and hard links); a failing setup fails the case
 #   expected/status        the expected exit status (a number)
 #   expected/stdout        the expected console output
 #   expected/files/        every file here must exist after the run with exactly this content
@@ -34,6 +37,13 @@ if [ -f "$case_dir/files_from" ]; then
     if [ ! -f "$root/$rel" ]; then echo "files_from: $rel does not exist below $root"; exit 1; fi
     cp "$root/$rel" "$work/"
   done <"$case_dir/files_from"
+fi
+if [ -f "$case_dir/setup" ]; then
+  setup=$(cd "$case_dir" && pwd)/setup
+  if ! (cd "$work" && bash "$setup"); then
+    echo "setup script failed"
+    exit 1
+  fi
 fi
 stdin_file=/dev/null
 [ -f "$case_dir/stdin" ] && stdin_file="$case_dir/stdin"

@@ -15,8 +15,12 @@
 // rounded once when stored (runtime/precision.hpp).
 #include "geo/neoffs_f.hpp"
 
+#include "geo/longitude_turns.hpp"
+#include "recent_values.hpp"
+
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "runtime/constants.hpp"
@@ -93,23 +97,15 @@ float interpolate(float x, const std::array<float, n_tbl>& tbl, int j) {
                 double(tbl[lo]));
 }
 
-// Longitude difference reduced by whole turns into (-180, 180], degrees.
-// dlambda (in): a longitude difference, degrees; NaN and infinities are
-//   returned as they are, and a value already in range is returned untouched.
-float reduce_turns(float dlambda) {
-  if (!std::isfinite(dlambda) || (dlambda > -180.0f && dlambda <= 180.0f)) return dlambda;
-  // The remainder after whole turns is exact in double, whatever the size of
-  // the difference; the final step into the half-open range is exact too. The
-  // result is a multiple of the input's last unit with magnitude at most 180,
-  // so storing it in single loses nothing.
-  double r = std::fmod(double(dlambda), 360.0);
-  if (r > 180.0) {
-    r -= 360.0;
-  } else if (r <= -180.0) {
-    r += 360.0;
-  }
-  return rt::sp(r);
-}
+// km per minute of arc of latitude (b) and of longitude (a) at one reference
+// latitude.
+struct latitude_factors {
+  float b;
+  float a;
+};
+
+// As many reference points as a fault of rupgeom has, and more.
+constexpr std::size_t kept_references = 16;
 
 }  // namespace
 
@@ -126,27 +122,32 @@ void neoffs_f(float alat_sta, float along_sta, float alat_ref, float along_ref, 
     return;
   }
 
-  // pi / 180 with pi = 4 * atan(1), both single precision.
-  const float dtor = rt::dtor_single();
-
-  // Both factors belong to the reference latitude alone; a southern latitude
-  // uses the factors of the same northern one.
-  const float x = std::fabs(alat_ref);
-  int j = 0;
-  locate(alat_tbl, n_tbl, x, j);
-  // For x from 0 to 70, j runs from 1 (x = 0) to 70 (x = 70, the last interval
-  // at its upper end), so rows j and j + 1 both exist.
-  const float b = interpolate(x, b_tbl, j);
-  const float adcoslat = interpolate(x, adcoslat_tbl, j);
-  // The radian argument is rounded before the cosine.
-  const float xr = rt::sp(double(x) * double(dtor));
-  const float a = rt::sp(double(rt::cos_s(xr)) * double(adcoslat));
+  // Both factors belong to the reference latitude alone (a southern latitude
+  // uses the factors of the same northern one): each reference point's are
+  // computed once and kept for the next stations.
+  static detail::recent_values<latitude_factors, kept_references> kept;
+  const latitude_factors& factors = kept.get(detail::bits_key(alat_ref, 0.0f), [&] {
+    // pi / 180 with pi = 4 * atan(1), both single precision.
+    const float dtor = rt::dtor_single();
+    const float x = std::fabs(alat_ref);
+    int j = 0;
+    locate(alat_tbl, n_tbl, x, j);
+    // For x from 0 to 70, j runs from 1 (x = 0) to 70 (x = 70, the last interval
+    // at its upper end), so rows j and j + 1 both exist.
+    const float b = interpolate(x, b_tbl, j);
+    const float adcoslat = interpolate(x, adcoslat_tbl, j);
+    // The radian argument is rounded before the cosine.
+    const float xr = rt::sp(double(x) * double(dtor));
+    return latitude_factors{b, rt::sp(double(rt::cos_s(xr)) * double(adcoslat))};
+  });
+  const float b = factors.b;
+  const float a = factors.a;
 
   float dphi = rt::sp(double(alat_sta) - double(alat_ref));
   float dlambda = rt::sp(double(along_sta) - double(along_ref));
   // Across the 180th meridian the raw difference is a turn too large (a
   // station at -179 from a reference at 179 would lie 358 degrees west).
-  dlambda = reduce_turns(dlambda);
+  dlambda = rt::sp(reduce_longitude_turns(double(dlambda)));
 
   // Degrees to minutes of arc.
   dlambda = rt::sp(60.0 * double(dlambda));
@@ -170,13 +171,13 @@ void locate(std::span<const float> xx, int n, float x, int& j) {
   int jl = 0;
   int ju = n + 1;
   const bool ascnd = at(n) >= at(1);
+  // The halving is written as two selections rather than a branch: which half
+  // holds x is not predictable from one station to the next.
   while (ju - jl > 1) {
     const int jm = (ju + jl) / 2;
-    if (ascnd == (x >= at(jm))) {
-      jl = jm;
-    } else {
-      ju = jm;
-    }
+    const bool upper = ascnd == (x >= at(jm));
+    jl = upper ? jm : jl;
+    ju = upper ? ju : jm;
   }
   // The first entry belongs to the first interval and the last entry to the
   // last interval (at its upper end), so both ends are inside the table.

@@ -26,9 +26,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <string_view>
 
 #include "geo/neoffs_f.hpp"
+#include "recent_values.hpp"
 #include "runtime/constants.hpp"
 #include "runtime/elementary.hpp"
 #include "runtime/failure.hpp"
@@ -55,6 +58,24 @@ double square(float v) { return double(v) * double(v); }
 // to single before the root (and the root rounded to single).
 // p_sq, q_sq (in): the squared components, km^2, 0 or more.
 float hypot_single(double p_sq, double q_sq) { return rt::sqrt_s(rt::sp(p_sq + q_sq)); }
+
+// Sines and cosines of a segment's strike and dip (in radians, rounded).
+struct segment_angles {
+  float sin_strike;
+  float cos_strike;
+  float sin_dip;
+  float cos_dip;
+};
+
+// As many segments as a fault of rupgeom has, and more.
+constexpr std::size_t kept_segments = 16;
+
+// The free-form text of a segment's two bounds on the distance trace, as
+// "s2_jb s1_jb" (each at most 15 characters).
+struct bounds_text {
+  std::array<char, 40> text;
+  std::size_t length;
+};
 
 }  // namespace
 
@@ -115,14 +136,19 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
 
   // pi / 180 with pi = 4 * atan(1), both single precision.
   const float dtor = rt::dtor_single();
-  const float fstrike = rt::sp(double(strike_f) * double(dtor));
-  const float fdip = rt::sp(double(dip_f) * double(dtor));
 
-  // Fault frame; each product is rounded.
-  const float sin_strike = rt::sin_s(fstrike);
-  const float cos_strike = rt::cos_s(fstrike);
-  const float sin_dip = rt::sin_s(fdip);
-  const float cos_dip = rt::cos_s(fdip);
+  // Fault frame; each product is rounded. The angles depend on the segment
+  // alone: each segment's are computed once and kept for the next stations.
+  static detail::recent_values<segment_angles, kept_segments> kept;
+  const segment_angles& angles = kept.get(detail::bits_key(strike_f, dip_f), [&] {
+    const float fstrike = rt::sp(double(strike_f) * double(dtor));
+    const float fdip = rt::sp(double(dip_f) * double(dtor));
+    return segment_angles{rt::sin_s(fstrike), rt::cos_s(fstrike), rt::sin_s(fdip), rt::cos_s(fdip)};
+  });
+  const float sin_strike = angles.sin_strike;
+  const float cos_strike = angles.cos_strike;
+  const float sin_dip = angles.sin_dip;
+  const float cos_dip = angles.cos_dip;
   const std::array<float, 3> ix = {cos_strike, sin_strike, 0.0f};
   const std::array<float, 3> iy = {rt::sp(-(double(sin_strike) * double(sin_dip))),
                                    rt::sp(double(cos_strike) * double(sin_dip)), -cos_dip};
@@ -251,10 +277,28 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
       break;
   }
 
-  // distance_trace: two console lines on every call.
+  // distance_trace: two console lines on every call. The second is built in
+  // storage kept from call to call, so a station loop allocates nothing here;
+  // s2_jb and s1_jb belong to the segment, and their free-form text is formed
+  // once per segment. A text between two numbers is set off by one blank on
+  // either side, as a number is, so the line is the same as with num().
+  static detail::recent_values<bounds_text, kept_segments> kept_bounds;
+  const bounds_text& bounds = kept_bounds.get(detail::bits_key(s2_jb, s1_jb), [&] {
+    rt::list_line pair;
+    const std::string_view formed = pair.num(s2_jb).num(s1_jb).view().substr(1);  // without the leading blank
+    bounds_text t{};
+    t.length = formed.copy(t.text.data(), t.text.size());
+    return t;
+  });
+  static rt::list_line trace_line;
   rt::write_line(rt::console_out, " In rupgeomf, icase_jb, rx_jb, s2_jb, s1_jb, ry0_nga, rx_nga = ");
-  rt::write_line(rt::console_out,
-                 rt::list_line().num(icase_jb).num(rx_jb).num(s2_jb).num(s1_jb).num(ry0_nga).num(rx_nga).str());
+  rt::write_line(rt::console_out, trace_line.clear()
+                                      .num(icase_jb)
+                                      .num(rx_jb)
+                                      .text(std::string_view(bounds.text.data(), bounds.length))
+                                      .num(ry0_nga)
+                                      .num(rx_nga)
+                                      .view());
 }
 
 }  // namespace geo

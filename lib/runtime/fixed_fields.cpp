@@ -17,6 +17,8 @@
 // which are blank on entry, and writes only the characters that are not.
 #include "runtime/fixed_fields.hpp"
 
+#include "runtime/decimal_digits.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -29,9 +31,6 @@
 namespace rt {
 namespace {
 
-constexpr std::array<double, 9> powers_of_ten = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-constexpr std::array<std::uint32_t, 9> integer_powers_of_ten = {1U,      10U,      100U,      1000U,     10000U,
-                                                                100000U, 1000000U, 10000000U, 100000000U};
 
 void put_stars(char* f, int w) { std::memset(f, '*', static_cast<std::size_t>(w)); }
 
@@ -95,68 +94,6 @@ void put_fixed_digits(std::string& out, bool negative, std::string_view digits, 
   put_fixed_body(out, negative, integer, digits.substr(digits.size() - static_cast<std::size_t>(d)), w, d);
 }
 
-// The digit pairs "00" to "99", for writing two digits at a time.
-constexpr std::array<char, 200> digit_pairs = [] {
-  std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
-  return t;
-}();
-
-// Writes the two digits of n < 100 ending before p; returns the new start.
-char* put_pair_before(char* p, std::uint32_t n) {
-  p -= 2;
-  std::memcpy(p, digit_pairs.data() + 2 * n, 2);
-  return p;
-}
-
-// a rounded to d decimals in one double product; false when the product lies
-// too near a half to decide (or a, d are outside the range this covers).
-bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
-  if (d > 8 || !(a < powers_of_ten[static_cast<std::size_t>(8 - d)])) return false;
-  const double y = a * powers_of_ten[static_cast<std::size_t>(d)];  // below 1E8
-  const auto whole = static_cast<std::uint32_t>(y);
-  const double fraction = y - static_cast<double>(whole);  // exact
-  if (std::fabs(fraction - 0.5) < 1e-6) return false;
-  std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);  // at most 10^8
-  const bool sign = negative && n != 0;                  // no "-0.00"
-  // Columns left for the digits before the point, and whether they hold them
-  // (a rounded magnitude below 10^8 has at most 9 of them).
-  const int room = w - 1 - d - (sign ? 1 : 0);
-  if (room < 0 ||
-      (room < 9 && n / integer_powers_of_ten[static_cast<std::size_t>(d)] >=
-                       integer_powers_of_ten[static_cast<std::size_t>(room)])) {
-    put_stars(f, w);
-    return true;
-  }
-  // The field is written backwards from its last column.
-  char* p = f + w;
-  int decimals = d;
-  for (; decimals >= 2; decimals -= 2) {
-    p = put_pair_before(p, n % 100U);
-    n /= 100U;
-  }
-  if (decimals != 0) {
-    *--p = static_cast<char>('0' + n % 10U);
-    n /= 10U;
-  }
-  *--p = '.';
-  if (n != 0) {
-    for (; n >= 100U; n /= 100U) p = put_pair_before(p, n % 100U);
-    if (n >= 10U) {
-      p = put_pair_before(p, n);
-    } else {
-      *--p = static_cast<char>('0' + n);
-    }
-  } else if (room >= 1) {
-    *--p = '0';  // below 1, when the field has room for it
-  }
-  if (sign) *--p = '-';
-  return true;
-}
-
 // The exact form: first the value to `sig` significant digits; when that keeps
 // no more decimals than d, its digits are the field's and the further positions
 // are zeros, otherwise the value is rounded to d decimals. Appends exactly w
@@ -197,6 +134,10 @@ void put_fixed_exact(std::string& out, bool negative, double a, int w, int d, in
   put_fixed_digits(out, negative, digits, w, d);
 }
 
+}  // namespace
+
+namespace fixed_detail {
+
 void put_fixed(char* f, double v, int w, int d, int sig) {
   if (d < 0) d = 0;
   const bool negative = std::signbit(v);
@@ -207,6 +148,10 @@ void put_fixed(char* f, double v, int w, int d, int sig) {
   put_fixed_exact(formed, negative, a, w, d, sig);
   put_formed(f, formed, w);
 }
+
+}  // namespace fixed_detail
+
+namespace {
 
 // The exponent: E, sign and two digits; sign and three digits from 100 up.
 void put_exponent(std::string& out, int k) {
@@ -278,11 +223,11 @@ std::string format_integer(long long v, int w) {
 }
 
 std::string format_fixed(float v, int w, int d) {
-  return formatted(w, [&](char* f) { put_fixed(f, static_cast<double>(v), w, d, 9); });
+  return formatted(w, [&](char* f) { fixed_detail::put_fixed(f, static_cast<double>(v), w, d, 9); });
 }
 
 std::string format_fixed(double v, int w, int d) {
-  return formatted(w, [&](char* f) { put_fixed(f, v, w, d, 16); });
+  return formatted(w, [&](char* f) { fixed_detail::put_fixed(f, v, w, d, 16); });
 }
 
 std::string format_scientific(float v, int w, int d) {
@@ -302,6 +247,14 @@ void record::grow(std::size_t size) {
   // Report lines run to hundreds of characters: few allocations, and the new
   // columns are blank.
   line_.resize(std::max({size, 2 * line_.size(), std::size_t{256}}), ' ');
+}
+
+record& record::clear() {
+  // Beyond length_ the columns are blank already.
+  std::memset(line_.data(), ' ', length_);
+  length_ = 0;
+  pending_blanks_ = 0;
+  return *this;
 }
 
 record& record::blanks(int n) {
@@ -325,13 +278,8 @@ record& record::integer(long long v, int w) {
   return *this;
 }
 
-record& record::fixed(float v, int w, int d) {
-  if (char* f = field(w)) put_fixed(f, static_cast<double>(v), w, d, 9);
-  return *this;
-}
-
 record& record::fixed(double v, int w, int d) {
-  if (char* f = field(w)) put_fixed(f, v, w, d, 16);
+  if (char* f = field(w)) fixed_detail::put_fixed(f, v, w, d, 16);
   return *this;
 }
 

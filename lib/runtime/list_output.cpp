@@ -12,6 +12,8 @@
 // rare values (exact halves among them) take the exact conversion.
 #include "runtime/list_output.hpp"
 
+#include "runtime/decimal_digits.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -38,30 +40,7 @@ constexpr std::array<double, 61> powers_of_ten = {
     1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48, 1e49, 1e50, 1e51,
     1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
 
-// The digit pairs "00" to "99", for writing two digits at a time.
-constexpr std::array<char, 200> digit_pairs = [] {
-  std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
-  return t;
-}();
-
-void put_pair(char* out, std::uint32_t n) { std::memcpy(out, digit_pairs.data() + 2 * n, 2); }
-
-// Writes n < 10^9 as exactly nine digits; four independent pairs keep the
-// chain of divisions short.
-void put_nine_digits(char* out, std::uint32_t n) {
-  const std::uint32_t rest = n % 100000000U;
-  const std::uint32_t high = rest / 10000U;
-  const std::uint32_t low = rest % 10000U;
-  out[0] = static_cast<char>('0' + n / 100000000U);
-  put_pair(out + 1, high / 100U);
-  put_pair(out + 3, high % 100U);
-  put_pair(out + 5, low / 100U);
-  put_pair(out + 7, low % 100U);
-}
+using rt::digits::put_pair;
 
 // Significant digits rounded to nearest (an exact half to the even digit) from
 // the exact binary value, by std::to_chars in scientific form. Writes `count`
@@ -87,28 +66,37 @@ int nine_digits(float a, char* digits) {
     const int e2 = biased - 127;                    // a lies in [2^e2, 2^(e2+1))
     // floor(e2 * log10(2)): floor(log10 a) is this or the next integer above it.
     int k = (e2 * 78913) >> 18;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      const int j = 8 - k;  // the scale that puts nine digits before the point
-      const double y = j >= 0 ? static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j)]
-                              : static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(-j)];
-      if (y < 1e8) {
-        --k;
-        continue;
-      }
+    double y = 0.0;
+    const int j = 8 - k;  // the scale that puts nine digits before the point
+    if (j >= 1) {
+      // Both scales at once, and the right one chosen without a branch: which
+      // of the two it is varies from value to value.
+      const double y_k = static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j)];
+      const double y_next = static_cast<double>(a) * powers_of_ten[static_cast<std::size_t>(j - 1)];
+      const bool next = y_k >= 1e9;
+      y = next ? y_next : y_k;
+      k += next ? 1 : 0;
+    } else {
+      y = static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(-j)];
       if (y >= 1e9) {
         ++k;
-        continue;
+        y = static_cast<double>(a) / powers_of_ten[static_cast<std::size_t>(1 - j)];
       }
+    }
+    // A product rounded onto a boundary leaves y outside nine digits: the
+    // exact way decides.
+    if (y >= 1e8 && y < 1e9) {
       const auto whole = static_cast<std::uint32_t>(y);
       const double fraction = y - static_cast<double>(whole);  // exact
-      if (std::fabs(fraction - 0.5) < 1e-6) break;
-      std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);
-      if (n == 1000000000U) {  // rounding carried into a tenth digit
-        n = 100000000U;
-        ++k;
+      if (!(std::fabs(fraction - 0.5) < 1e-6)) {
+        std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);
+        if (n == 1000000000U) {  // rounding carried into a tenth digit
+          n = 100000000U;
+          ++k;
+        }
+        rt::digits::put_nine(digits, n);
+        return k;
       }
-      put_nine_digits(digits, n);
-      return k;
     }
   }
   return exact_digits(a, 9, digits);
@@ -206,6 +194,13 @@ const std::string& list_line::str() const {
   return line_;
 }
 
+list_line& list_line::clear() {
+  line_[0] = ' ';  // the scratch room stays
+  length_ = 1;
+  last_ = last_item::none;
+  return *this;
+}
+
 char* list_line::number_room(std::size_t n) {
   const bool separated = last_ == last_item::number || last_ == last_item::text;
   const std::size_t end = length_ + (separated ? 1U : 0U) + n;
@@ -218,10 +213,13 @@ char* list_line::number_room(std::size_t n) {
 }
 
 list_line& list_line::text(std::string_view t) {
-  line_.resize(length_);
-  if (last_ == last_item::number) line_ += ' ';
-  line_ += t;
-  length_ = line_.size();
+  const std::size_t separator = last_ == last_item::number ? 1U : 0U;
+  const std::size_t end = length_ + separator + t.size();
+  if (line_.size() < end) line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
+  char* p = line_.data() + length_;
+  if (separator != 0U) *p++ = ' ';
+  if (!t.empty()) std::memcpy(p, t.data(), t.size());
+  length_ = end;
   last_ = last_item::text;
   return *this;
 }

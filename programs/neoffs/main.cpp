@@ -18,10 +18,9 @@
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
 #include "sphere_offsets.hpp"
-#include "text/control_file_prompt.hpp"
-#include "text/get_lun.hpp"
+#include "text/control_file_opening.hpp"
+#include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
-#include "text/upstr.hpp"
 
 namespace {
 
@@ -41,29 +40,23 @@ int main() {
   rt::trace_scope scope("neoffs");
   rt::start_console();
 
-  std::string f_in = rt::blanks(30);
+  std::string f_in;
   int nc_f_in = 0;
-  text::control_file_prompt(" Enter name of control file (cr = NEOFFS.CTL; CTL-BRK to quit): ", "neoffs.ctl",
-                      text::default_test::first_four, f_in, nc_f_in);
   int nu_in = 0;
-  text::get_lun(nu_in);
-  rt::open_input(nu_in, rt::head(f_in, nc_f_in));
-  rt::write_line(rt::console_out, rt::list_line().text(rt::head(f_in, nc_f_in)).str());
-
-  std::string skipped;  // lines 1 and 3 hold any text
-  rt::read_text_required(nu_in, skipped);
-
-  std::string f_out = rt::blanks(30);
+  std::string f_out;
   int nc_f_out = 0;
-  rt::read_text_required(nu_in, f_out);
-  text::trim_c(f_out, nc_f_out);
-  // A blank line 2 names no file: refuse the run rather than invent a name.
-  if (nc_f_out == 0) {
-    rt::refuse({" The output file name on line 2 of the control file is blank; QUITTING!"}, {nu_in});
-  }
   int nu_out = 0;
-  text::get_lun(nu_out);
-  rt::open_output(nu_out, rt::head(f_out, nc_f_out));
+  std::string skipped;  // lines 1 and 3 hold any text
+  // A blank line 2 names no file: refuse the run rather than invent a name.
+  text::open_control_and_results(
+      {" Enter name of control file (cr = NEOFFS.CTL; CTL-BRK to quit): ", "neoffs.ctl",
+       text::default_test::first_four, 30, 30,
+       " The output file name on line 2 of the control file is blank; QUITTING!"},
+      [&skipped](int nu, std::string_view name) {
+        rt::write_line(rt::console_out, rt::list_line().text(name).str());
+        rt::read_text_required(nu, skipped);
+      },
+      f_in, nc_f_in, nu_in, f_out, nc_f_out, nu_out);
 
   rt::read_text_required(nu_in, skipped);
 
@@ -81,8 +74,7 @@ int main() {
     rt::write_line(nu_out, rt::list_line().str());
     rt::write_line(nu_out, rt::record().text(rt::head(buf, nc_buf)).str());
 
-    text::upstr(buf);
-    if (buf.compare(0, 4, "STOP") == 0) {
+    if (text::is_stop_line(buf)) {
       rt::close_unit(nu_in);
       rt::close_unit(nu_out);
       rt::stop(0);

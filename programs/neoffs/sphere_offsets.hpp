@@ -2,11 +2,6 @@
 // the resultant of a north and an east offset.
 #pragma once
 
-// A longitude difference reduced by whole turns of 360 degrees into (-180, 180].
-// dlong (in): degrees, any value. A difference already in the range comes back
-//   unchanged; NaN and infinities come back as they are.
-double reduced_longitude_difference(double dlong);
-
 // vlat, vlong (in): the point, degrees (longitude east positive).
 // alat_ref, along_ref (in): the reference point, degrees.
 // vn, ve (out): km north and east of the reference point; the north offset is

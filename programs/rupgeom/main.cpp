@@ -7,8 +7,10 @@
 // then the station list up to a STOP line or the end of the file. The report
 // streams: each station line read gives one record written.
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geo/neoffs_f.hpp"
@@ -22,53 +24,61 @@
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
 #include "station_line.hpp"
-#include "text/control_file_prompt.hpp"
-#include "text/get_lun.hpp"
+#include "text/control_file_opening.hpp"
 #include "text/skipcmnt.hpp"
+#include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
 #include "text/upstr.hpp"
 #include "text/write_cmnts2skip.hpp"
+
+namespace {
+
+// Declared lengths of the text buffers: each decides where an input is cut.
+constexpr std::size_t f_ctl_length = 60;         // control-file name
+constexpr std::size_t date_ctl_in_length = 30;   // layout-date line
+constexpr std::size_t f_out_length = 140;        // output-file name
+constexpr std::size_t cstring_length = 60;       // coordinate-mode line, then each station text
+constexpr std::size_t buf_length = 200;          // station line
+constexpr std::size_t cmnts2skip_lines = 500;    // lines of one comment block
+constexpr std::size_t cmnts2skip_length = 200;   // characters of one comment line
+
+// The layout date that a control file of this program must carry.
+constexpr std::string_view date_ctl_correct = "12/20/19";
+
+}  // namespace
 
 int main() {
   rt::trace_scope scope("rupgeom");
   rt::start_console();
 
-  std::string f_ctl = rt::blanks(60);
-  int nc_f_ctl = 0;
-  text::control_file_prompt(" Enter name of control file (enter = RUPGEOM.CTL; CTL-BRK to quit): ", "rupgeom.ctl",
-                      text::default_test::whole_answer, f_ctl, nc_f_ctl);
-  int nu_ctl = 0;
-  text::get_lun(nu_ctl);
-  rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
-
   // Every comment block overwrites the previous one.
-  std::vector<std::string> cmnts2skip(500, rt::blanks(200));
+  std::vector<std::string> cmnts2skip(cmnts2skip_lines, rt::blanks(cmnts2skip_length));
   int nc_cmnts2skip = 0;
 
-  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
-  std::string date_ctl_in = rt::blanks(30);
-  int nc_date_ctl_in = 0;
-  rt::read_text_required(nu_ctl, date_ctl_in);
-  text::trim_c(date_ctl_in, nc_date_ctl_in);
-  std::string date_ctl_correct = "12/20/19";
-  int nc_date_ctl_correct = 0;
-  text::trim_c(date_ctl_correct, nc_date_ctl_correct);
-  // Both sides are trimmed, so blank padding makes them equal only when identical.
-  if (rt::head(date_ctl_in, nc_date_ctl_in) != rt::head(date_ctl_correct, nc_date_ctl_correct)) {
-    rt::refuse({" The control file has the wrong date; the proper date is " + date_ctl_correct,
-            "Update your control file and rerun the program!"},
-           {nu_ctl});
-  }
-
-  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
-  std::string f_out = rt::blanks(140);
+  std::string f_ctl;
+  int nc_f_ctl = 0;
+  int nu_ctl = 0;
+  std::string f_out;
   int nc_f_out = 0;
-  rt::read_text_required(nu_ctl, f_out);
-  text::trim_c(f_out, nc_f_out);
-  if (nc_f_out == 0) rt::refuse({" The output file name is blank; QUITTING!"}, {nu_ctl});
   int nu_out = 0;
-  text::get_lun(nu_out);
-  rt::open_output(nu_out, rt::head(f_out, nc_f_out));
+  text::open_control_and_results(
+      {" Enter name of control file (enter = RUPGEOM.CTL; CTL-BRK to quit): ", "rupgeom.ctl",
+       text::default_test::whole_answer, f_ctl_length, f_out_length, " The output file name is blank; QUITTING!"},
+      [&](int nu, std::string_view) {
+        text::skipcmnt(nu, cmnts2skip, nc_cmnts2skip);
+        std::string date_ctl_in = rt::blanks(date_ctl_in_length);
+        int nc_date_ctl_in = 0;
+        rt::read_text_required(nu, date_ctl_in);
+        text::trim_c(date_ctl_in, nc_date_ctl_in);
+        // Both sides are trimmed, so blank padding makes them equal only when identical.
+        if (rt::head(date_ctl_in, nc_date_ctl_in) != date_ctl_correct) {
+          rt::refuse({" The control file has the wrong date; the proper date is " + std::string(date_ctl_correct),
+                      "Update your control file and rerun the program!"},
+                     {nu});
+        }
+        text::skipcmnt(nu, cmnts2skip, nc_cmnts2skip);
+      },
+      f_ctl, nc_f_ctl, nu_ctl, f_out, nc_f_out, nu_out);
   rt::write_line(nu_out, " Output of program Rupgeom, using control file " + std::string(rt::head(f_ctl, nc_f_ctl)));
 
   text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
@@ -91,7 +101,7 @@ int main() {
 
   text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
   text::write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
-  std::string cstring = rt::blanks(60);
+  std::string cstring = rt::blanks(cstring_length);
   int nc_cstring = 0;
   rt::read_text_required(nu_ctl, cstring);
   text::trim_c(cstring, nc_cstring);
@@ -137,17 +147,16 @@ int main() {
 
   std::array<float, max_segments> d_cd2f_segs{}, d_c_segs{}, d_jb_segs{}, rx_nga_segs{}, ry0_nga_segs{}, az_jb_segs{};
   std::array<int, max_segments> icase_jb_segs{};
-  std::string buf = rt::blanks(200);
-  std::string buf4 = rt::blanks(4);
+  std::string buf = rt::blanks(buf_length);
+  // One record for every station, sized once for the whole line.
+  rt::record record(static_cast<std::size_t>(report_line_columns(n_f)));
   int ista = 0;
   for (;;) {
-    buf.assign(200, ' ');
+    buf.assign(buf_length, ' ');
     if (!rt::read_text(nu_ctl, buf)) break;
     int nc_buf = 0;
     text::trim_c(buf, nc_buf);
-    buf4 = buf.substr(0, 4);
-    text::upstr(buf4);
-    if (buf4 == "STOP") break;
+    if (text::is_stop_line(buf)) break;
     ++ista;
 
     float N_sta = 0.0f, E_sta = 0.0f, elev_sta = 0.0f;
@@ -174,10 +183,10 @@ int main() {
               s2, n_f, h_min_c, icase_jb, d_jb, az_jb, rx_nga, ry0_nga, d_cd2f, az_cd2f, d_c, az_c, d_jb_segs,
               d_cd2f_segs, d_c_segs, az_jb_segs, icase_jb_segs, rx_nga_segs, ry0_nga_segs);
 
-    rt::write_line(nu_out, station_record(ista, rt::head(cstring, nc_cstring), N_sta, E_sta, elev_sta,
-                                          r_ref2sta_horiz, r_ref2sta_slant, d_cd2f, d_c, d_jb, rx_nga, ry0_nga, n_f,
-                                          d_cd2f_segs, d_c_segs, d_jb_segs, rx_nga_segs, ry0_nga_segs, az_jb_segs,
-                                          icase_jb_segs));
+    station_record(ista, rt::head(cstring, nc_cstring), N_sta, E_sta, elev_sta, r_ref2sta_horiz, r_ref2sta_slant,
+                   d_cd2f, d_c, d_jb, rx_nga, ry0_nga, n_f, d_cd2f_segs, d_c_segs, d_jb_segs, rx_nga_segs,
+                   ry0_nga_segs, az_jb_segs, icase_jb_segs, record);
+    rt::write_line(nu_out, record.view());
   }
 
   rt::close_unit(nu_ctl);

@@ -72,13 +72,13 @@ std::string column_header_line(int n_f) {
   return line;
 }
 
-std::string station_record(int ista, std::string_view sta_info, float N_sta, float E_sta, float elev_sta,
-                           float r_ref2sta_horiz, float r_ref2sta_slant, float d_cd2f, float d_c, float d_jb,
-                           float rx_nga, float ry0_nga, int n_f, std::span<const float> d_cd2f_segs,
-                           std::span<const float> d_c_segs, std::span<const float> d_jb_segs,
-                           std::span<const float> rx_nga_segs, std::span<const float> ry0_nga_segs,
-                           std::span<const float> az_jb_segs, std::span<const int> icase_jb_segs) {
-  rt::record line;
+void station_record(int ista, std::string_view sta_info, float N_sta, float E_sta, float elev_sta,
+                    float r_ref2sta_horiz, float r_ref2sta_slant, float d_cd2f, float d_c, float d_jb, float rx_nga,
+                    float ry0_nga, int n_f, std::span<const float> d_cd2f_segs, std::span<const float> d_c_segs,
+                    std::span<const float> d_jb_segs, std::span<const float> rx_nga_segs,
+                    std::span<const float> ry0_nga_segs, std::span<const float> az_jb_segs,
+                    std::span<const int> icase_jb_segs, rt::record& line) {
+  line.clear();
   line.blanks(4).integer(ista, 4);
   line.blanks(1).text(sta_info, 60);
   line.blanks(1).fixed(N_sta, 9, 5);
@@ -101,5 +101,4 @@ std::string station_record(int ista, std::string_view sta_info, float N_sta, flo
     line.blanks(1).fixed(az_jb_segs[k], 7, 2);
     line.blanks(5).integer(icase_jb_segs[k], 1);
   }
-  return line.str();
 }

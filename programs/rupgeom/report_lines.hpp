@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/fixed_fields.hpp"
+
 // Capacity of the segment arrays: a fault has 1 to 10 segments.
 inline constexpr int max_segments = 10;
 
@@ -25,17 +27,24 @@ extern const std::array<std::string_view, 20> results_comment_block;
 // 172 + 69 n_f characters, each label ending where its column ends.
 [[nodiscard]] std::string column_header_line(int n_f);
 
-// One station record: 172 + 69 n_f characters.
+// Columns of a station record (and of the column header line) before the
+// first segment, and of each segment's block: 172 + 69 n_f in all.
+inline constexpr int station_columns = 172;
+inline constexpr int segment_block_columns = 69;
+[[nodiscard]] constexpr int report_line_columns(int n_f) { return station_columns + segment_block_columns * n_f; }
+
+// One station record, written into `line` (cleared first, so that one record
+// reused for every station allocates once): report_line_columns(n_f) characters.
 // ista (in): station number, 4 columns.
 // sta_info (in): the station text, right-aligned in 60 columns.
 // N_sta, E_sta (in): station coordinates; elev_sta (in): elevation, m.
 // r_ref2sta_horiz, r_ref2sta_slant (in): distances from segment 1's reference point, km.
 // d_cd2f, d_c, d_jb, rx_nga, ry0_nga (in): whole-fault r_rup, r_cmpbl, r_jb, rx_nga, ry0_nga, km.
 // n_f (in): number of segments, 1 to 10; the per-segment arrays (in) hold entries 1 to n_f.
-[[nodiscard]] std::string station_record(int ista, std::string_view sta_info, float N_sta, float E_sta,
-                                         float elev_sta, float r_ref2sta_horiz, float r_ref2sta_slant,
-                                         float d_cd2f, float d_c, float d_jb, float rx_nga, float ry0_nga, int n_f,
-                                         std::span<const float> d_cd2f_segs, std::span<const float> d_c_segs,
-                                         std::span<const float> d_jb_segs, std::span<const float> rx_nga_segs,
-                                         std::span<const float> ry0_nga_segs, std::span<const float> az_jb_segs,
-                                         std::span<const int> icase_jb_segs);
+// line (out): the record.
+void station_record(int ista, std::string_view sta_info, float N_sta, float E_sta, float elev_sta,
+                    float r_ref2sta_horiz, float r_ref2sta_slant, float d_cd2f, float d_c, float d_jb, float rx_nga,
+                    float ry0_nga, int n_f, std::span<const float> d_cd2f_segs, std::span<const float> d_c_segs,
+                    std::span<const float> d_jb_segs, std::span<const float> rx_nga_segs,
+                    std::span<const float> ry0_nga_segs, std::span<const float> az_jb_segs,
+                    std::span<const int> icase_jb_segs, rt::record& line);

@@ -1,10 +1,9 @@
 // tracemap: the map outline of every fault rectangle of a control file, as a
 // closed ring of five latitude/longitude vertices with descriptive texts.
 #include <array>
-#include <bit>
-#include <cstdint>
+#include <cstddef>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "fault_corners.hpp"
 #include "runtime/failure.hpp"
@@ -13,60 +12,44 @@
 #include "runtime/list_output.hpp"
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
-#include "text/control_file_prompt.hpp"
-#include "text/get_lun.hpp"
+#include "text/control_file_opening.hpp"
 #include "text/skip.hpp"
+#include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
-#include "text/upstr.hpp"
-
-namespace {
-
-// A NaN with a payload that no number read from the control file carries: it
-// marks the quantities of the first group that nothing has set yet (a null
-// value or an early slash there has no earlier group to fall back on).
-constexpr std::uint32_t unset_bits = 0x7fd0e5e7u;
-
-bool is_unset(float v) { return std::bit_cast<std::uint32_t>(v) == unset_bits; }
-
-
-}  // namespace
 
 int main() {
   rt::trace_scope scope("tracemap");
   rt::start_console();
 
-  // Dialogue: a blank answer (the whole of it) takes the default name.
-  std::string f_ctl = rt::blanks(300);
+  // Dialogue: a blank answer (the whole of it) takes the default name. Head of
+  // the control file: two lines of text, the output name, one line.
+  std::string f_ctl;
   int nc_f_ctl = 0;
-  text::control_file_prompt(" Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
-                      text::default_test::whole_answer, f_ctl, nc_f_ctl);
   int nu_ctl = 0;
-  text::get_lun(nu_ctl);
-  rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
-  rt::write_line(rt::console_out, " " + std::string(rt::head(f_ctl, nc_f_ctl)));
-
-  // Head of the control file: two lines of text, the output name, one line.
-  text::skip(nu_ctl, 2);
-  std::string f_col = rt::blanks(300);
-  rt::read_text_required(nu_ctl, f_col);
+  std::string f_col;
   int nc_f_col = 0;
-  text::trim_c(f_col, nc_f_col);
-  if (nc_f_col == 0) rt::refuse({" Line 3 of the control file names no output file; QUITTING!"}, {nu_ctl});
   int nu_col = 0;
-  text::get_lun(nu_col);
-  rt::open_output(nu_col, rt::head(f_col, nc_f_col));
+  text::open_control_and_results(
+      {" Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
+       text::default_test::whole_answer, 300, 300, " Line 3 of the control file names no output file; QUITTING!"},
+      [](int nu, std::string_view name) {
+        std::string echo = " ";
+        echo += name;
+        rt::write_line(rt::console_out, echo);
+        text::skip(nu, 2);
+      },
+      f_ctl, nc_f_ctl, nu_ctl, f_col, nc_f_col, nu_col);
   rt::write_line(nu_col, " vertex      lat      long fault_info");
   text::skip(nu_ctl, 1);
 
   // Values read for one group stay until the next group overwrites them.
-  const float unset = std::bit_cast<float>(unset_bits);
-  float alat_ref = unset;
-  float along_ref = unset;
-  float depth = unset;
-  float strike = unset;
-  float dip = unset;
-  std::array<float, 2> s{unset, unset};
-  std::array<float, 2> w{unset, unset};
+  float alat_ref = 0.0f;
+  float along_ref = 0.0f;
+  float depth = 0.0f;
+  float strike = 0.0f;
+  float dip = 0.0f;
+  std::array<float, 2> s{};
+  std::array<float, 2> w{};
   std::array<float, 4> vlat{};
   std::array<float, 4> vlong{};
   std::array<std::string, 5> fault_info;
@@ -81,27 +64,22 @@ int main() {
     int nc_buf = 0;
     text::trim_c(buf, nc_buf);
     fault_info[0] = buf;
-    text::upstr(buf);
-    if (buf.starts_with("STOP")) {
+    if (text::is_stop_line(buf)) {
       rt::close_unit(nu_ctl);
       rt::close_unit(nu_col);
       rt::stop(0);
     }
 
-    rt::read_list(nu_ctl, {&alat_ref, &along_ref, &depth, &strike, &dip, &s[0], &s[1], &w[0], &w[1]});
+    const rt::targets_set set =
+        rt::read_list(nu_ctl, {&alat_ref, &along_ref, &depth, &strike, &dip, &s[0], &s[1], &w[0], &w[1]});
+    // A null value or an early slash in the first group has no earlier group
+    // to fall back on.
     if (first_group) {
-      const std::array<std::pair<const char*, float>, 9> given{{{"alat_ref", alat_ref},
-                                                                {"along_ref", along_ref},
-                                                                {"depth", depth},
-                                                                {"strike", strike},
-                                                                {"dip", dip},
-                                                                {"s(1)", s[0]},
-                                                                {"s(2)", s[1]},
-                                                                {"w(1)", w[0]},
-                                                                {"w(2)", w[1]}}};
+      const std::array<const char*, 9> names{"alat_ref", "along_ref", "depth", "strike", "dip",
+                                             "s(1)",     "s(2)",      "w(1)",  "w(2)"};
       std::string missing;
-      for (const auto& [name, value] : given) {
-        if (is_unset(value)) missing += (missing.empty() ? "" : ", ") + std::string(name);
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        if (!rt::target_was_set(set, k)) missing += (missing.empty() ? "" : ", ") + std::string(names[k]);
       }
       if (!missing.empty()) {
         rt::refuse({" The first fault group gives no value for " + missing + "; QUITTING!"}, {nu_ctl, nu_col});

@@ -8,6 +8,7 @@
 // two point lines (latitude, longitude in degrees), up to a title that starts
 // with STOP.
 #include <string>
+#include <string_view>
 
 #include "distazdp.hpp"
 #include "geo/distaz.hpp"
@@ -18,11 +19,10 @@
 #include "runtime/precision.hpp"
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
-#include "text/control_file_prompt.hpp"
-#include "text/get_lun.hpp"
+#include "text/control_file_opening.hpp"
 #include "text/skip.hpp"
+#include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
-#include "text/upstr.hpp"
 
 namespace {
 
@@ -52,28 +52,22 @@ int main() {
   rt::trace_scope scope("twopoint");
   rt::start_console();
 
-  std::string f_ctl = rt::blanks(100);
+  std::string f_ctl;
   int nc_f_ctl = 0;
-  text::control_file_prompt(" Enter name of control file (cr=TWOPOINT.CTL; CTL-BRK to quit): ", "twopoint.ctl",
-                      text::default_test::first_four, f_ctl, nc_f_ctl);
-  text::trim_c(f_ctl, nc_f_ctl);
   int nu_ctl = 0;
-  text::get_lun(nu_ctl);
-  rt::open_input(nu_ctl, rt::head(f_ctl, nc_f_ctl));
-  rt::write_line(rt::console_out, rt::list_line().text(" Control file: ").text(rt::head(f_ctl, nc_f_ctl)).str());
-
-  text::skip(nu_ctl, 1);
-  std::string f_out = rt::blanks(100);
+  std::string f_out;
   int nc_f_out = 0;
-  rt::read_text_required(nu_ctl, f_out);
-  text::trim_c(f_out, nc_f_out);
-  // A blank name line names no file: refuse the run rather than guess one.
-  if (nc_f_out == 0) {
-    rt::refuse({" The results-file name on line 2 of the control file is blank; QUITTING!"}, {nu_ctl});
-  }
   int nu_out = 0;
-  text::get_lun(nu_out);
-  rt::open_output(nu_out, rt::head(f_out, nc_f_out));
+  // A blank name line names no file: refuse the run rather than guess one.
+  text::open_control_and_results(
+      {" Enter name of control file (cr=TWOPOINT.CTL; CTL-BRK to quit): ", "twopoint.ctl",
+       text::default_test::first_four, 100, 100,
+       " The results-file name on line 2 of the control file is blank; QUITTING!"},
+      [](int nu, std::string_view name) {
+        rt::write_line(rt::console_out, rt::list_line().text(" Control file: ").text(name).str());
+        text::skip(nu, 1);
+      },
+      f_ctl, nc_f_ctl, nu_ctl, f_out, nc_f_out, nu_out);
 
   text::skip(nu_ctl, 1);
   // Set before the read: a null value or a slash on line 4 leaves it as it is.
@@ -100,9 +94,7 @@ int main() {
     rt::write_line(nu_out, buf);
 
     text::trim_c(buf, nc_buf);
-    std::string buf4 = buf.substr(0, 4);
-    text::upstr(buf4);
-    if (buf4 == "STOP") {
+    if (text::is_stop_line(buf)) {
       rt::write_line(rt::console_out, " Results written to " + std::string(rt::head(f_out, nc_f_out)));
       rt::close_unit(nu_ctl);
       rt::close_unit(nu_out);

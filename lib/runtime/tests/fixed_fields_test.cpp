@@ -192,6 +192,43 @@ TEST(format_fixed_single, agrees_with_exact_rounding_in_report_fields) {
   }
 }
 
+// The same comparison over every width from 1 to 12, both signs and 0 to 6
+// decimals, so that the sign, the leading zero and the asterisks of the quick
+// path meet the rule. The expected field is assembled from the exact fixed
+// conversion of the magnitude by the rule itself.
+TEST(format_fixed_single, agrees_with_the_rule_for_any_width_and_sign) {
+  std::mt19937 gen(1913U);
+  std::uniform_int_distribution<std::uint32_t> scale(0U, 36U);
+  std::bernoulli_distribution negative(0.5);
+  for (int d = 0; d <= 6; ++d) {
+    // Within this bound a value shows at most 8 digits, so no 9-digit cap applies.
+    const float limit = std::pow(10.0F, static_cast<float>(7 - d));
+    std::uniform_real_distribution<float> magnitude(0.0F, limit);
+    for (int i = 0; i < 4000; ++i) {
+      const float a = std::ldexp(magnitude(gen), -static_cast<int>(scale(gen)));
+      const float v = negative(gen) ? -a : a;
+      char buf[40];
+      const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(a), std::chars_format::fixed, d);
+      const std::string exact(buf, res.ptr);
+      const std::size_t point = exact.find('.');
+      const std::string integer = exact.substr(0, point);
+      const std::string decimals = point == std::string::npos ? "" : exact.substr(point + 1);
+      const bool zero = exact.find_first_not_of("0.") == std::string::npos;
+      const bool sign = v < 0.0F && !zero;
+      for (int w = 1; w <= 12; ++w) {
+        std::string body = integer == "0" ? "" : integer;
+        if (body.empty() && w >= d + 2 + (sign ? 1 : 0)) body = "0";
+        body = (sign ? "-" : "") + body + "." + decimals;
+        const std::string expected = body.size() > static_cast<std::size_t>(w)
+                                         ? std::string(static_cast<std::size_t>(w), '*')
+                                         : std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+        ASSERT_EQ(rt::format_fixed(v, w, d), expected) << std::hexfloat << v << " in " << w << "." << d;
+        ASSERT_EQ(rt::record().fixed(v, w, d).str(), expected) << std::hexfloat << v << " in " << w << "." << d;
+      }
+    }
+  }
+}
+
 TEST(format_scientific, digits_exponent_and_asterisks) {
   struct scientific_case {
     float value;
@@ -243,6 +280,20 @@ TEST(record, blanks_are_written_only_before_a_field) {
   EXPECT_EQ(rt::record().text("ab  ").str(), "ab  ");
   EXPECT_EQ(rt::record().text("x").text("", 4).str(), "x    ");
   EXPECT_EQ(rt::record().fixed(nan_f, 7, 2).str(), "NaN    ");
+}
+
+// A record reused line after line: each line is what a fresh record gives,
+// whatever a longer line before it left in the storage.
+TEST(record, a_cleared_record_writes_the_next_line_afresh) {
+  rt::record line(16);
+  line.blanks(2).text("a long first line").fixed(-12.5F, 9, 3).blanks(3);
+  EXPECT_EQ(line.view(), "  a long first line  -12.500");
+  line.clear().blanks(1).integer(7, 2);
+  EXPECT_EQ(line.view(), "  7");
+  EXPECT_EQ(line.str(), "  7");
+  line.clear().text("x", 4).blanks(30).fixed(1.0F, 5, 1);
+  EXPECT_EQ(line.view(), std::string("   x") + std::string(30, ' ') + "  1.0");
+  EXPECT_EQ(line.clear().blanks(5).view(), "");
 }
 
 TEST(record, lines_of_the_programs) {

@@ -195,6 +195,21 @@ TEST(list_line, lines_of_the_programs) {
   EXPECT_EQ(rt::list_line().num(35.0).num(-118.5).str(), " 35.00000000000000 -118.5000000000000");
 }
 
+// A line reused call after call, as the distance trace is: each line is what a
+// fresh line gives, whatever a longer line before it left in the storage.
+TEST(list_line, a_cleared_line_writes_the_next_line_afresh) {
+  rt::list_line line;
+  line.num(3).num(-1.5F).text(" km").num(2.5).num(0.05F);
+  const std::string first = rt::list_line().num(3).num(-1.5F).text(" km").num(2.5).num(0.05F).str();
+  EXPECT_EQ(line.view(), first);
+  line.clear().num(12);
+  EXPECT_EQ(line.view(), " 12");
+  EXPECT_EQ(line.clear().view(), " ");
+  line.clear().text("a").num(1.0F);
+  EXPECT_EQ(line.str(), " a 1.00000000");
+  EXPECT_EQ(line.clear().num(1.0F).view(), " 1.00000000");
+}
+
 TEST(list_line, a_long_line_stays_one_line) {
   rt::list_line line;
   std::string expected = " ";

@@ -8,6 +8,7 @@
 #include "runtime/units.hpp"
 #include "test_support.hpp"
 #include "text/get_lun.hpp"
+#include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
 #include "text/upstr.hpp"
 
@@ -143,6 +144,23 @@ TEST(Upstr, BytesAboveOneTwentySevenPassAndTheRestIsUpperCased) {
   std::string text = "Z\xC3\xBCrich \xE2\x80\x93 west \xFF";
   text::upstr(text);
   EXPECT_EQ(text, "Z\xC3\xBCRICH \xE2\x80\x93 WEST \xFF");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IsStopLine, FirstFourCharactersInAnyLetterCase) {
+  struct stop_case {
+    const char* trimmed;
+    bool stop;
+  };
+  const stop_case cases[] = {
+      {"STOP", true},        {"stop", true},          {"Stop here", true}, {"STOPPED", true},
+      {"sToP   ", true},     {"S T O P", false},      {"STO", false},      {"", false},
+      {"ST OP", false},      {"!STOP", false},        {"\tSTOP", false},   {"STOP\xe9", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::is_stop_line(c.trimmed), c.stop) << '"' << c.trimmed << '"';
 }
 
 }  // namespace

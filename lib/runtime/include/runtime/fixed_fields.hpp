@@ -24,9 +24,15 @@
 // not written.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "runtime/decimal_digits.hpp"
 
 namespace rt {
 
@@ -37,18 +43,102 @@ namespace rt {
 [[nodiscard]] std::string format_scientific(float v, int w, int d);
 [[nodiscard]] std::string format_text(std::string_view t, int w);
 
+namespace fixed_detail {
+
+inline constexpr std::array<double, 9> powers_of_ten = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+inline constexpr std::array<std::uint32_t, 9> integer_powers_of_ten = {
+    1U, 10U, 100U, 1000U, 10000U, 100000U, 1000000U, 10000000U, 100000000U};
+
+// The quick fixed-point field, inline so that a caller's constant width and
+// decimals fold into it. f: the field's w blank columns; a: the magnitude;
+// negative: the sign bit; 0 <= d.
+// The guard: a < 10^(8-d), so that a * 10^d has at most 8 digits before its
+// point and carries an error below 1E-8, which decides the rounding except
+// within 1E-6 of a half.
+// a rounded to d decimals in one double product; false when the product lies
+// too near a half to decide (or a, d are outside the range this covers).
+inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
+  if (d > 8 || !(a < powers_of_ten[static_cast<std::size_t>(8 - d)])) return false;
+  const double y = a * powers_of_ten[static_cast<std::size_t>(d)];  // below 1E8
+  const auto whole = static_cast<std::uint32_t>(y);
+  const double fraction = y - static_cast<double>(whole);  // exact
+  if (std::fabs(fraction - 0.5) < 1e-6) return false;
+  std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);  // at most 10^8
+  const bool sign = negative && n != 0;                        // no "-0.00"
+  // Columns left for the digits before the point; they hold the rounded
+  // magnitude when n < 10^(room + d) (always when room + d > 8).
+  const int room = w - 1 - d - (sign ? 1 : 0);
+  if (room < 0 || (room + d <= 8 && n >= integer_powers_of_ten[static_cast<std::size_t>(room + d)])) {
+    std::memset(f, '*', static_cast<std::size_t>(w));
+    return true;
+  }
+  // The field is written backwards from its last column.
+  char* p = f + w;
+  int decimals = d;
+  for (; decimals >= 2; decimals -= 2) {
+    p -= 2;
+    digits::put_pair(p, n % 100U);
+    n /= 100U;
+  }
+  if (decimals != 0) {
+    *--p = static_cast<char>('0' + n % 10U);
+    n /= 10U;
+  }
+  *--p = '.';
+  if (n != 0) {
+    for (; n >= 100U; n /= 100U) {
+      p -= 2;
+      digits::put_pair(p, n % 100U);
+    }
+    if (n >= 10U) {
+      p -= 2;
+      digits::put_pair(p, n);
+    } else {
+      *--p = static_cast<char>('0' + n);
+    }
+  } else if (room >= 1) {
+    *--p = '0';  // below 1, when the field has room for it
+  }
+  if (sign) *--p = '-';
+  return true;
+}
+
+// Any fixed-point field (the quick path first, then the exact conversion):
+// v, w, d as for format_fixed, sig the significant digits of the type.
+void put_fixed(char* f, double v, int w, int d, int sig);
+
+}  // namespace fixed_detail
+
 // A line built field by field, left to right.
 class record {
  public:
+  record() = default;
+  // A record with room for `columns` columns before it first grows.
+  explicit record(std::size_t columns) : line_(columns, ' ') {}
+  // Start a new line in the same storage: a record reused line after line
+  // allocates only while its lines grow.
+  record& clear();
   record& blanks(int n);                  // n positional blanks, written only if a field follows
   record& text(std::string_view t);       // a text at its full length
   record& text(std::string_view t, int w);
   record& integer(long long v, int w);
-  record& fixed(float v, int w, int d);
+  record& fixed(float v, int w, int d) {
+    if (char* f = field(w)) {
+      const double x = static_cast<double>(v);
+      // The quick path declines NaN, Inf and whatever it cannot decide.
+      if (d < 0 || !fixed_detail::put_fixed_quick(f, std::signbit(x), std::fabs(x), w, d)) {
+        fixed_detail::put_fixed(f, x, w, d, 9);
+      }
+    }
+    return *this;
+  }
   record& fixed(double v, int w, int d);
   record& scientific(float v, int w, int d);
   // The finished line (without line end).
   [[nodiscard]] const std::string& str() const;
+  // The same line as a view that stays valid until the record changes; unlike
+  // str() it leaves the room beyond the line in place for the next line.
+  [[nodiscard]] std::string_view view() const { return {line_.data(), length_}; }
 
  private:
   // Writes the pending blanks and returns the first of n further columns,

@@ -28,12 +28,18 @@ namespace rt {
 
 class list_line {
  public:
+  // Start a new line in the same storage: a line reused call after call
+  // allocates only while its lines grow.
+  list_line& clear();
   list_line& text(std::string_view t);
   list_line& num(int v);
   list_line& num(float v);
   list_line& num(double v);
   // The finished line (without line end).
   [[nodiscard]] const std::string& str() const;
+  // The same line as a view that stays valid until the line changes; unlike
+  // str() it leaves the scratch room in place for the next line.
+  [[nodiscard]] std::string_view view() const { return {line_.data(), length_}; }
 
  private:
   enum class last_item { none, text, number };
