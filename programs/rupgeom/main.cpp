@@ -160,7 +160,7 @@ int main() {
     ++ista;
 
     float N_sta = 0.0f, E_sta = 0.0f, elev_sta = 0.0f;
-    switch (read_station_line(buf, nc_buf, N_sta, E_sta, elev_sta, cstring, nc_cstring)) {
+    switch (read_station_line(buf, nc_buf, {"station", ista, nu_ctl}, N_sta, E_sta, elev_sta, cstring, nc_cstring)) {
       case station_line_status::ok:
         break;
       case station_line_status::empty_coordinate:

@@ -12,9 +12,10 @@
 #include "text/rc_subs.hpp"
 #include "text/trim_c.hpp"
 
-station_line_status read_station_line(const std::string& buf, int nc_buf, float& N_sta, float& E_sta,
-                                      float& elev_sta, std::string& cstring, int& nc_cstring) {
-  const rt::targets_set set = rt::read_list_from_text(rt::head(buf, nc_buf), {&N_sta, &E_sta, &elev_sta});
+station_line_status read_station_line(const std::string& buf, int nc_buf, const rt::text_origin& origin,
+                                      float& N_sta, float& E_sta, float& elev_sta, std::string& cstring,
+                                      int& nc_cstring) {
+  const rt::targets_set set = rt::read_list_from_text(rt::head(buf, nc_buf), origin, {&N_sta, &E_sta, &elev_sta});
   // Whether this line gave each coordinate a value; otherwise it would silently
   // keep the previous station's.
   std::array<bool, 3> given{};

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "runtime/list_input.hpp"
+
 enum class station_line_status {
   ok,
   // A coordinate that neither reader gave a value (a null value between two
@@ -18,8 +20,10 @@ enum class station_line_status {
 //   north and east in cartesian mode; elev_sta (out): elevation, m.
 // cstring (out): 60-character buffer: the station text, at most 60 characters
 //   taken from the column after the third number, trimmed; nc_cstring (out) its length.
+// origin (in): where the line came from, named in a failure message.
 // A line without three values for the free-form read ends the run as the
 // end-of-file failure, one whose values are not numbers as the stray-character
 // failure; the other refusals are returned for the caller to report.
-station_line_status read_station_line(const std::string& buf, int nc_buf, float& N_sta, float& E_sta,
-                                      float& elev_sta, std::string& cstring, int& nc_cstring);
+station_line_status read_station_line(const std::string& buf, int nc_buf, const rt::text_origin& origin,
+                                      float& N_sta, float& E_sta, float& elev_sta, std::string& cstring,
+                                      int& nc_cstring);
