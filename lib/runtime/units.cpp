@@ -132,15 +132,17 @@ void open_unit(int lun, std::string_view name, bool output) {
 }
 
 // Read one line from `u.file` into `u.line`, keeping at most max_line_kept
-// characters; false at the end of the file with nothing read.
+// characters; false at the end of the file with nothing read (`u.line` then
+// still holds the line read before).
 bool get_line(unit& u) {
-  std::string& line = u.line;
-  line.clear();
-  u.line_cut = false;
   std::FILE* const f = u.file;
   // The run is single-threaded: the stream needs no locking per character.
   int c = getc_unlocked(f);
+  // At the end the line read last stays, for a step back.
   if (c == EOF) return false;
+  std::string& line = u.line;
+  line.clear();
+  u.line_cut = false;
   // One character beyond the limit is kept until the line end is known, so
   // that a CR of a CR LF end just past the limit does not count as cut.
   constexpr std::size_t keep = max_line_kept + 1;

@@ -125,6 +125,10 @@ TEST(Units, StepBackWorksOnAPipeAndCountsBack) {
   EXPECT_EQ(got, (std::vector<std::string>{"data", "next"}));
   EXPECT_EQ(rt::lines_read(45), 3);
   EXPECT_EQ(rt::line_origin(45), "line 3 of " + name);
+  // Stepping back after the end of the file gives the last line again.
+  rt::step_back(45);
+  ASSERT_TRUE(rt::read_line(45, line));
+  EXPECT_EQ(line, "next");
   rt::close_unit(45);
   ::close(fds[0]);
 }
