@@ -257,11 +257,6 @@ record& record::clear() {
   return *this;
 }
 
-record& record::blanks(int n) {
-  if (n > 0) pending_blanks_ += n;
-  return *this;
-}
-
 record& record::text(std::string_view t) {
   char* f = append_columns(t.size());
   if (!t.empty()) std::memcpy(f, t.data(), t.size());
@@ -273,10 +268,7 @@ record& record::text(std::string_view t, int w) {
   return *this;
 }
 
-record& record::integer(long long v, int w) {
-  if (char* f = field(w)) put_integer(f, v, w);
-  return *this;
-}
+void fixed_detail::put_integer_field(char* f, long long v, int w) { put_integer(f, v, w); }
 
 record& record::fixed(double v, int w, int d) {
   if (char* f = field(w)) fixed_detail::put_fixed(f, v, w, d, 16);

@@ -103,6 +103,9 @@ inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   return true;
 }
 
+// An integer field of w columns at f (blank on entry).
+void put_integer_field(char* f, long long v, int w);
+
 // Any fixed-point field (the quick path first, then the exact conversion):
 // v, w, d as for format_fixed, sig the significant digits of the type.
 void put_fixed(char* f, double v, int w, int d, int sig);
@@ -118,10 +121,22 @@ class record {
   // Start a new line in the same storage: a record reused line after line
   // allocates only while its lines grow.
   record& clear();
-  record& blanks(int n);                  // n positional blanks, written only if a field follows
+  record& blanks(int n) {  // n positional blanks, written only if a field follows
+    if (n > 0) pending_blanks_ += n;
+    return *this;
+  }
   record& text(std::string_view t);       // a text at its full length
   record& text(std::string_view t, int w);
-  record& integer(long long v, int w);
+  record& integer(long long v, int w) {
+    if (char* f = field(w)) {
+      if (v >= 0 && v < 10) {
+        f[w - 1] = static_cast<char>('0' + v);  // the region codes of the reports
+      } else {
+        fixed_detail::put_integer_field(f, v, w);
+      }
+    }
+    return *this;
+  }
   record& fixed(float v, int w, int d) {
     if (char* f = field(w)) {
       const double x = static_cast<double>(v);
