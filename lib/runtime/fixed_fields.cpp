@@ -7,9 +7,7 @@
 //
 // A rupgeom report line holds six fixed-point fields of 7 columns and 2
 // decimals for every segment of every station, so the common case takes one
-// double product:
-// for a < 10^(8-d), a * 10^d has at most 8 digits before its point and carries
-// an error below 1E-8, which decides the rounding except within 1E-6 of a half.
+// double product (fixed_detail::put_fixed_quick, inline in the header).
 // Everything else (exact halves, wide values, many decimals) goes through the
 // exact conversion of std::to_chars.
 //

@@ -49,14 +49,13 @@ inline constexpr std::array<double, 9> powers_of_ten = {1e0, 1e1, 1e2, 1e3, 1e4,
 inline constexpr std::array<std::uint32_t, 9> integer_powers_of_ten = {
     1U, 10U, 100U, 1000U, 10000U, 100000U, 1000000U, 10000000U, 100000000U};
 
-// The quick fixed-point field, inline so that a caller's constant width and
-// decimals fold into it. f: the field's w blank columns; a: the magnitude;
-// negative: the sign bit; 0 <= d.
-// The guard: a < 10^(8-d), so that a * 10^d has at most 8 digits before its
-// point and carries an error below 1E-8, which decides the rounding except
-// within 1E-6 of a half.
-// a rounded to d decimals in one double product; false when the product lies
-// too near a half to decide (or a, d are outside the range this covers).
+// The quick fixed-point field: a rounded to d decimals in one double product,
+// inline so that a caller's constant width and decimals fold into it.
+// f: the field's w blank columns; negative: the sign bit; a: the magnitude;
+// 0 <= d. The guard: a < 10^(8-d), so that a * 10^d has at most 8 digits before
+// its point and carries an error below 1E-8, which decides the rounding except
+// within 1E-6 of a half. Returns false, writing nothing, when the product lies
+// too near a half to decide or a, d are outside that range (NaN and Inf too).
 inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   if (d > 8 || !(a < powers_of_ten[static_cast<std::size_t>(8 - d)])) return false;
   const double y = a * powers_of_ten[static_cast<std::size_t>(d)];  // below 1E8
@@ -64,7 +63,7 @@ inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   const double fraction = y - static_cast<double>(whole);  // exact
   if (std::fabs(fraction - 0.5) < 1e-6) return false;
   std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);  // at most 10^8
-  const bool sign = negative && n != 0;                        // no "-0.00"
+  const bool sign = negative && n != 0;                  // no "-0.00"
   // Columns left for the digits before the point; they hold the rounded
   // magnitude when n < 10^(room + d) (always when room + d > 8).
   const int room = w - 1 - d - (sign ? 1 : 0);
