@@ -102,7 +102,7 @@ inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   return true;
 }
 
-// An integer field of w columns at f (blank on entry).
+// An integer field of w > 0 columns at f (blank on entry).
 void put_integer_field(char* f, long long v, int w);
 
 // Any fixed-point field (the quick path first, then the exact conversion):
@@ -110,6 +110,28 @@ void put_integer_field(char* f, long long v, int w);
 void put_fixed(char* f, double v, int w, int d, int sig);
 
 }  // namespace fixed_detail
+
+// An integer field written into the w blank columns at f, as format_integer(v, w)
+// forms it (for lines laid out column by column).
+inline void put_integer_field(char* f, long long v, int w) {
+  if (w <= 0) return;
+  if (v >= 0 && v < 10) {
+    f[w - 1] = static_cast<char>('0' + v);  // the region codes of the reports
+  } else {
+    fixed_detail::put_integer_field(f, v, w);
+  }
+}
+
+// A fixed-point field of a single value written into the w blank columns at f,
+// as format_fixed(v, w, d) forms it (for lines laid out column by column).
+inline void put_fixed_field(char* f, float v, int w, int d) {
+  if (w <= 0) return;
+  const double x = static_cast<double>(v);
+  // The quick path declines NaN, Inf and whatever it cannot decide.
+  if (d < 0 || !fixed_detail::put_fixed_quick(f, std::signbit(x), std::fabs(x), w, d)) {
+    fixed_detail::put_fixed(f, x, w, d, 9);
+  }
+}
 
 // A line built field by field, left to right.
 class record {
@@ -127,27 +149,19 @@ class record {
   record& text(std::string_view t);       // a text at its full length
   record& text(std::string_view t, int w);
   record& integer(long long v, int w) {
-    if (char* f = field(w)) {
-      if (v >= 0 && v < 10) {
-        f[w - 1] = static_cast<char>('0' + v);  // the region codes of the reports
-      } else {
-        fixed_detail::put_integer_field(f, v, w);
-      }
-    }
+    if (char* f = field(w)) put_integer_field(f, v, w);
     return *this;
   }
   record& fixed(float v, int w, int d) {
-    if (char* f = field(w)) {
-      const double x = static_cast<double>(v);
-      // The quick path declines NaN, Inf and whatever it cannot decide.
-      if (d < 0 || !fixed_detail::put_fixed_quick(f, std::signbit(x), std::fabs(x), w, d)) {
-        fixed_detail::put_fixed(f, x, w, d, 9);
-      }
-    }
+    if (char* f = field(w)) put_fixed_field(f, v, w, d);
     return *this;
   }
   record& fixed(double v, int w, int d);
   record& scientific(float v, int w, int d);
+  // The pending blanks and n further blank columns, returned for the caller
+  // to fill in place (a block of fixed layout written at fixed offsets); valid
+  // until the record changes.
+  [[nodiscard]] char* columns(std::size_t n) { return append_columns(n); }
   // The finished line (without line end).
   [[nodiscard]] const std::string& str() const;
   // The same line as a view that stays valid until the record changes; unlike
