@@ -59,7 +59,7 @@ int exact_digits(real a, int count, char* digits) {
 
 // Nine significant digits of a positive finite single value into `digits`;
 // returns k.
-int nine_digits(float a, char* digits) {
+inline int nine_digits(float a, char* digits) {
   const auto bits = std::bit_cast<std::uint32_t>(a);
   const int biased = static_cast<int>(bits >> 23);  // a is positive
   if (biased != 0) {                                // the subnormal values go the exact way
@@ -124,7 +124,7 @@ char* put_not_finite(char* out, bool is_nan, bool is_inf, bool negative) {
 // where -1 <= k < count) or exponent form. `digits` has room for 16 bytes
 // beyond its digits and `out` for 16 beyond the form, so that every copy has a
 // fixed length.
-char* put_rounded(char* out, const char* digits, int count, int k, bool fixed) {
+inline char* put_rounded(char* out, const char* digits, int count, int k, bool fixed) {
   if (!fixed) {
     out[0] = digits[0];
     out[1] = '.';
@@ -201,21 +201,16 @@ list_line& list_line::clear() {
   return *this;
 }
 
-char* list_line::number_room(std::size_t n) {
-  const bool separated = last_ == last_item::number || last_ == last_item::text;
-  const std::size_t end = length_ + (separated ? 1U : 0U) + n;
+void list_line::grow(std::size_t end) {
   // The trace lines of rupgeom run to some 70 characters: with the scratch
   // room of their last number, one allocation.
-  if (line_.size() < end) line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
-  char* p = line_.data() + length_;
-  if (separated) *p++ = ' ';
-  return p;
+  line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
 }
 
 list_line& list_line::text(std::string_view t) {
   const std::size_t separator = last_ == last_item::number ? 1U : 0U;
   const std::size_t end = length_ + separator + t.size();
-  if (line_.size() < end) line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
+  if (line_.size() < end) grow(end);
   char* p = line_.data() + length_;
   if (separator != 0U) *p++ = ' ';
   if (!t.empty()) std::memcpy(p, t.data(), t.size());
