@@ -15,14 +15,13 @@
 // rounded once when stored (runtime/precision.hpp).
 #include "geo/neoffs_f.hpp"
 
-#include "geo/longitude_turns.hpp"
-#include "recent_values.hpp"
-
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
+#include "geo/longitude_turns.hpp"
+#include "recent_values.hpp"
 #include "runtime/constants.hpp"
 #include "runtime/elementary.hpp"
 #include "runtime/failure.hpp"

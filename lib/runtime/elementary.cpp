@@ -19,7 +19,7 @@ void check_trig(double x, const char* name, rt::code_location where) {
 }
 
 void check_sqrt(double x, rt::code_location where) {
-  if (x < 0.0) fail(severity::domain, "square root of a negative number", where);
+  if (x < 0.0) fail_sqrt(where);
 }
 
 void check_atan2(double y, double x, rt::code_location where) {
@@ -41,10 +41,7 @@ float cos_s(float x, rt::code_location where) {
   return sp(std::cos(double(x)));
 }
 
-float sqrt_s(float x, rt::code_location where) {
-  check_sqrt(double(x), where);
-  return sp(std::sqrt(double(x)));
-}
+void fail_sqrt(rt::code_location where) { fail(severity::domain, "square root of a negative number", where); }
 
 float atan_s(float x) { return sp(std::atan(double(x))); }
 

@@ -7,9 +7,7 @@
 //
 // A rupgeom report line holds six fixed-point fields of 7 columns and 2
 // decimals for every segment of every station, so the common case takes one
-// double product:
-// for a < 10^(8-d), a * 10^d has at most 8 digits before its point and carries
-// an error below 1E-8, which decides the rounding except within 1E-6 of a half.
+// double product (fixed_detail::put_fixed_quick, inline in the header).
 // Everything else (exact halves, wide values, many decimals) goes through the
 // exact conversion of std::to_chars.
 //
@@ -257,11 +255,6 @@ record& record::clear() {
   return *this;
 }
 
-record& record::blanks(int n) {
-  if (n > 0) pending_blanks_ += n;
-  return *this;
-}
-
 record& record::text(std::string_view t) {
   char* f = append_columns(t.size());
   if (!t.empty()) std::memcpy(f, t.data(), t.size());
@@ -273,10 +266,7 @@ record& record::text(std::string_view t, int w) {
   return *this;
 }
 
-record& record::integer(long long v, int w) {
-  if (char* f = field(w)) put_integer(f, v, w);
-  return *this;
-}
+void fixed_detail::put_integer_field(char* f, long long v, int w) { put_integer(f, v, w); }
 
 record& record::fixed(double v, int w, int d) {
   if (char* f = field(w)) fixed_detail::put_fixed(f, v, w, d, 16);

@@ -57,9 +57,9 @@ int exact_digits(real a, int count, char* digits) {
   return k;
 }
 
-// Nine significant digits of a positive finite single value into `digits`;
+// Nine significant digits of a positive finite single value into `text`;
 // returns k.
-int nine_digits(float a, char* digits) {
+inline int nine_digits(float a, digits::nine_text& text) {
   const auto bits = std::bit_cast<std::uint32_t>(a);
   const int biased = static_cast<int>(bits >> 23);  // a is positive
   if (biased != 0) {                                // the subnormal values go the exact way
@@ -94,12 +94,16 @@ int nine_digits(float a, char* digits) {
           n = 100000000U;
           ++k;
         }
-        rt::digits::put_nine(digits, n);
+        text = digits::nine(n);
         return k;
       }
     }
   }
-  return exact_digits(a, 9, digits);
+  char exact[32];
+  const int k = exact_digits(a, 9, exact);
+  text.first = exact[0];
+  std::memcpy(&text.rest, exact + 1, 8);
+  return k;
 }
 
 // The exponent part: E, sign, two digits; sign and three digits from 100 up.
@@ -124,7 +128,7 @@ char* put_not_finite(char* out, bool is_nan, bool is_inf, bool negative) {
 // where -1 <= k < count) or exponent form. `digits` has room for 16 bytes
 // beyond its digits and `out` for 16 beyond the form, so that every copy has a
 // fixed length.
-char* put_rounded(char* out, const char* digits, int count, int k, bool fixed) {
+inline char* put_rounded(char* out, const char* digits, int count, int k, bool fixed) {
   if (!fixed) {
     out[0] = digits[0];
     out[1] = '.';
@@ -144,6 +148,29 @@ char* put_rounded(char* out, const char* digits, int count, int k, bool fixed) {
   return out + 1 + count;
 }
 
+// The same for the nine digits of a single value, each part stored at once.
+inline char* put_nine_rounded(char* out, const digits::nine_text& t, int k, bool fixed) {
+  if (!fixed) {
+    out[0] = t.first;
+    out[1] = '.';
+    digits::store_word(out + 2, t.rest);
+    return put_exponent(out + 10, k);
+  }
+  if (k < 0) {
+    out[0] = '0';
+    out[1] = '.';
+    out[2] = t.first;
+    digits::store_word(out + 3, t.rest);
+    return out + 11;
+  }
+  // k from 0 to 8: the first k + 1 digits, the point, the other 8 - k.
+  out[0] = t.first;
+  digits::store_word(out + 1, t.rest);
+  if (k < 8) digits::store_word(out + k + 2, digits::drop_leading_bytes(t.rest, k));
+  out[k + 1] = '.';
+  return out + 10;
+}
+
 char* put_zero(char* out, bool negative, int decimals) {
   if (negative) *out++ = '-';
   *out++ = '0';
@@ -161,10 +188,10 @@ char* put_list_real(char* out, float v) {
   // A negative zero keeps its sign, as every other value with the sign bit set.
   if (a == 0.0F) return put_zero(out, negative, 8);
   if (negative) *out++ = '-';
-  char digits[32];
-  const int k = nine_digits(a, digits);
+  digits::nine_text text{};
+  const int k = nine_digits(a, text);
   // The range test is on the single value itself: 0.1F lies a little above 0.1.
-  return put_rounded(out, digits, 9, k, a >= 0.1F && a < 1e9F);
+  return put_nine_rounded(out, text, k, a >= 0.1F && a < 1e9F);
 }
 
 char* put_list_real(char* out, double v) {
@@ -201,21 +228,16 @@ list_line& list_line::clear() {
   return *this;
 }
 
-char* list_line::number_room(std::size_t n) {
-  const bool separated = last_ == last_item::number || last_ == last_item::text;
-  const std::size_t end = length_ + (separated ? 1U : 0U) + n;
+void list_line::grow(std::size_t end) {
   // The trace lines of rupgeom run to some 70 characters: with the scratch
   // room of their last number, one allocation.
-  if (line_.size() < end) line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
-  char* p = line_.data() + length_;
-  if (separated) *p++ = ' ';
-  return p;
+  line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
 }
 
 list_line& list_line::text(std::string_view t) {
   const std::size_t separator = last_ == last_item::number ? 1U : 0U;
   const std::size_t end = length_ + separator + t.size();
-  if (line_.size() < end) line_.resize(std::max({end, 2 * line_.size(), std::size_t{128}}));
+  if (line_.size() < end) grow(end);
   char* p = line_.data() + length_;
   if (separator != 0U) *p++ = ' ';
   if (!t.empty()) std::memcpy(p, t.data(), t.size());

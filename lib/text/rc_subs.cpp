@@ -50,11 +50,15 @@ bool line_too_long(std::string_view routine, int NCSTR_IN) {
 field_result find_field(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, work_copy& cstr, int& value_first,
                         int& field_end) {
   const int ncstr = NCSTR_IN;
-  cstr.fill(' ');
+  // Only the first ncstr columns are ever looked at (the scans below stop at
+  // or before the last significant one), so only they are set.
   if (ncstr > 0) {
-    // Columns beyond CSTR_IN itself stay blank.
-    const std::size_t ncopy = std::min(static_cast<std::size_t>(ncstr), CSTR_IN.size());
+    // Columns beyond CSTR_IN itself are blank.
+    const auto nwork = static_cast<std::size_t>(ncstr);
+    const std::size_t ncopy = std::min(nwork, CSTR_IN.size());
     std::copy_n(CSTR_IN.begin(), ncopy, cstr.begin());
+    std::fill(cstr.begin() + static_cast<std::ptrdiff_t>(ncopy), cstr.begin() + static_cast<std::ptrdiff_t>(nwork),
+              ' ');
   }
   tabs_rmv(std::span<char>(cstr), ncstr);
   auto at = [&cstr](int col) { return cstr[static_cast<std::size_t>(col - 1)]; };

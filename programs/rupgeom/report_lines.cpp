@@ -92,13 +92,17 @@ void station_record(int ista, std::string_view sta_info, float N_sta, float E_st
   line.blanks(1).fixed(rx_nga, 7, 2);
   line.blanks(1).fixed(ry0_nga, 7, 2);
   line.blanks(1);
+  // The segment blocks, each filled in place at its columns (counted from 0
+  // here): r_rup 7, r_cmpbl 15, r_jb 23, rx_nga 35, ry0_nga 48, az_jb 56, each
+  // 7 wide with 2 decimals, and the region code in column 68.
   for (std::size_t k = 0; k < static_cast<std::size_t>(n_f); ++k) {
-    line.blanks(7).fixed(d_cd2f_segs[k], 7, 2);
-    line.blanks(1).fixed(d_c_segs[k], 7, 2);
-    line.blanks(1).fixed(d_jb_segs[k], 7, 2);
-    line.blanks(5).fixed(rx_nga_segs[k], 7, 2);
-    line.blanks(6).fixed(ry0_nga_segs[k], 7, 2);
-    line.blanks(1).fixed(az_jb_segs[k], 7, 2);
-    line.blanks(5).integer(icase_jb_segs[k], 1);
+    char* block = line.columns(static_cast<std::size_t>(segment_block_columns));
+    rt::put_fixed_field(block + 7, d_cd2f_segs[k], 7, 2);
+    rt::put_fixed_field(block + 15, d_c_segs[k], 7, 2);
+    rt::put_fixed_field(block + 23, d_jb_segs[k], 7, 2);
+    rt::put_fixed_field(block + 35, rx_nga_segs[k], 7, 2);
+    rt::put_fixed_field(block + 48, ry0_nga_segs[k], 7, 2);
+    rt::put_fixed_field(block + 56, az_jb_segs[k], 7, 2);
+    rt::put_integer_field(block + 68, icase_jb_segs[k], 1);
   }
 }

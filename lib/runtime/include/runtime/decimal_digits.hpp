@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -21,17 +22,42 @@ inline constexpr std::array<char, 200> pairs = [] {
 // Writes the two digits of n < 100 at out.
 inline void put_pair(char* out, std::uint32_t n) { std::memcpy(out, pairs.data() + 2 * n, 2); }
 
-// Writes n < 10^9 as exactly nine digits, with leading zeros; four independent
-// pairs keep the chain of divisions short.
-inline void put_nine(char* out, std::uint32_t n) {
+// Nine digits with the last eight held as the bytes of one word, in the order
+// they have in memory, so that they are stored at once: text formed by narrow
+// stores and read back as one wide word would wait for the stores to drain.
+struct nine_text {
+  char first;
+  std::uint64_t rest;
+};
+
+// The two digits of n < 100 as a word of two bytes in memory order.
+inline std::uint64_t pair_word(std::uint32_t n) {
+  std::uint16_t w = 0;
+  std::memcpy(&w, pairs.data() + 2 * n, 2);
+  return w;
+}
+
+// n < 10^9 as exactly nine digits, with leading zeros.
+inline nine_text nine(std::uint32_t n) {
   const std::uint32_t rest = n % 100000000U;
   const std::uint32_t high = rest / 10000U;
   const std::uint32_t low = rest % 10000U;
-  out[0] = static_cast<char>('0' + n / 100000000U);
-  put_pair(out + 1, high / 100U);
-  put_pair(out + 3, high % 100U);
-  put_pair(out + 5, low / 100U);
-  put_pair(out + 7, low % 100U);
+  const std::uint64_t p1 = pair_word(high / 100U), p2 = pair_word(high % 100U);
+  const std::uint64_t p3 = pair_word(low / 100U), p4 = pair_word(low % 100U);
+  const std::uint64_t word = std::endian::native == std::endian::little
+                                 ? p1 | p2 << 16 | p3 << 32 | p4 << 48
+                                 : p1 << 48 | p2 << 32 | p3 << 16 | p4;
+  return {static_cast<char>('0' + n / 100000000U), word};
+}
+
+// The eight bytes of `word` stored at out.
+inline void store_word(char* out, std::uint64_t word) { std::memcpy(out, &word, 8); }
+
+// `word` without its first k bytes (in memory order), 0 <= k < 8; the bytes
+// after the remaining ones are zeros.
+inline std::uint64_t drop_leading_bytes(std::uint64_t word, int k) {
+  const auto bits = static_cast<unsigned>(8 * k);
+  return std::endian::native == std::endian::little ? word >> bits : word << bits;
 }
 
 }  // namespace rt::digits

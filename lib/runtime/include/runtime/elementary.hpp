@@ -9,14 +9,18 @@
 // source_location argument.
 #pragma once
 
+#include <cmath>
+
 #include "runtime/code_location.hpp"
+#include "runtime/precision.hpp"
 
 namespace rt {
 
 // Single-precision argument, single-precision result.
 float sin_s(float x, rt::code_location where = rt::code_location::current());
 float cos_s(float x, rt::code_location where = rt::code_location::current());
-float sqrt_s(float x, rt::code_location where = rt::code_location::current());
+// (inline: the fault distances take several square roots per station and segment)
+inline float sqrt_s(float x, rt::code_location where = rt::code_location::current());
 float atan_s(float x);
 
 // Single-precision argument(s), unrounded double-precision result.
@@ -32,5 +36,13 @@ double sqrt_dp(double x, rt::code_location where = rt::code_location::current())
 double tan_dp(double x);
 double atan_dp(double x);
 double atan2_dp(double y, double x, rt::code_location where = rt::code_location::current());
+
+// The failure of a square root of a negative number.
+[[noreturn]] void fail_sqrt(rt::code_location where);
+
+inline float sqrt_s(float x, rt::code_location where) {
+  if (double(x) < 0.0) fail_sqrt(where);
+  return sp(std::sqrt(double(x)));
+}
 
 }  // namespace rt

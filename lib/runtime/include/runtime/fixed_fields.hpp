@@ -49,14 +49,13 @@ inline constexpr std::array<double, 9> powers_of_ten = {1e0, 1e1, 1e2, 1e3, 1e4,
 inline constexpr std::array<std::uint32_t, 9> integer_powers_of_ten = {
     1U, 10U, 100U, 1000U, 10000U, 100000U, 1000000U, 10000000U, 100000000U};
 
-// The quick fixed-point field, inline so that a caller's constant width and
-// decimals fold into it. f: the field's w blank columns; a: the magnitude;
-// negative: the sign bit; 0 <= d.
-// The guard: a < 10^(8-d), so that a * 10^d has at most 8 digits before its
-// point and carries an error below 1E-8, which decides the rounding except
-// within 1E-6 of a half.
-// a rounded to d decimals in one double product; false when the product lies
-// too near a half to decide (or a, d are outside the range this covers).
+// The quick fixed-point field: a rounded to d decimals in one double product,
+// inline so that a caller's constant width and decimals fold into it.
+// f: the field's w blank columns; negative: the sign bit; a: the magnitude;
+// 0 <= d. The guard: a < 10^(8-d), so that a * 10^d has at most 8 digits before
+// its point and carries an error below 1E-8, which decides the rounding except
+// within 1E-6 of a half. Returns false, writing nothing, when the product lies
+// too near a half to decide or a, d are outside that range (NaN and Inf too).
 inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   if (d > 8 || !(a < powers_of_ten[static_cast<std::size_t>(8 - d)])) return false;
   const double y = a * powers_of_ten[static_cast<std::size_t>(d)];  // below 1E8
@@ -64,7 +63,7 @@ inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   const double fraction = y - static_cast<double>(whole);  // exact
   if (std::fabs(fraction - 0.5) < 1e-6) return false;
   std::uint32_t n = whole + (fraction > 0.5 ? 1U : 0U);  // at most 10^8
-  const bool sign = negative && n != 0;                        // no "-0.00"
+  const bool sign = negative && n != 0;                  // no "-0.00"
   // Columns left for the digits before the point; they hold the rounded
   // magnitude when n < 10^(room + d) (always when room + d > 8).
   const int room = w - 1 - d - (sign ? 1 : 0);
@@ -103,11 +102,36 @@ inline bool put_fixed_quick(char* f, bool negative, double a, int w, int d) {
   return true;
 }
 
+// An integer field of w > 0 columns at f (blank on entry).
+void put_integer_field(char* f, long long v, int w);
+
 // Any fixed-point field (the quick path first, then the exact conversion):
 // v, w, d as for format_fixed, sig the significant digits of the type.
 void put_fixed(char* f, double v, int w, int d, int sig);
 
 }  // namespace fixed_detail
+
+// An integer field written into the w blank columns at f, as format_integer(v, w)
+// forms it (for lines laid out column by column).
+inline void put_integer_field(char* f, long long v, int w) {
+  if (w <= 0) return;
+  if (v >= 0 && v < 10) {
+    f[w - 1] = static_cast<char>('0' + v);  // the region codes of the reports
+  } else {
+    fixed_detail::put_integer_field(f, v, w);
+  }
+}
+
+// A fixed-point field of a single value written into the w blank columns at f,
+// as format_fixed(v, w, d) forms it (for lines laid out column by column).
+inline void put_fixed_field(char* f, float v, int w, int d) {
+  if (w <= 0) return;
+  const double x = static_cast<double>(v);
+  // The quick path declines NaN, Inf and whatever it cannot decide.
+  if (d < 0 || !fixed_detail::put_fixed_quick(f, std::signbit(x), std::fabs(x), w, d)) {
+    fixed_detail::put_fixed(f, x, w, d, 9);
+  }
+}
 
 // A line built field by field, left to right.
 class record {
@@ -118,22 +142,26 @@ class record {
   // Start a new line in the same storage: a record reused line after line
   // allocates only while its lines grow.
   record& clear();
-  record& blanks(int n);                  // n positional blanks, written only if a field follows
+  record& blanks(int n) {  // n positional blanks, written only if a field follows
+    if (n > 0) pending_blanks_ += n;
+    return *this;
+  }
   record& text(std::string_view t);       // a text at its full length
   record& text(std::string_view t, int w);
-  record& integer(long long v, int w);
+  record& integer(long long v, int w) {
+    if (char* f = field(w)) put_integer_field(f, v, w);
+    return *this;
+  }
   record& fixed(float v, int w, int d) {
-    if (char* f = field(w)) {
-      const double x = static_cast<double>(v);
-      // The quick path declines NaN, Inf and whatever it cannot decide.
-      if (d < 0 || !fixed_detail::put_fixed_quick(f, std::signbit(x), std::fabs(x), w, d)) {
-        fixed_detail::put_fixed(f, x, w, d, 9);
-      }
-    }
+    if (char* f = field(w)) put_fixed_field(f, v, w, d);
     return *this;
   }
   record& fixed(double v, int w, int d);
   record& scientific(float v, int w, int d);
+  // The pending blanks and n further blank columns, returned for the caller
+  // to fill in place (a block of fixed layout written at fixed offsets); valid
+  // until the record changes.
+  [[nodiscard]] char* columns(std::size_t n) { return append_columns(n); }
   // The finished line (without line end).
   [[nodiscard]] const std::string& str() const;
   // The same line as a view that stays valid until the record changes; unlike

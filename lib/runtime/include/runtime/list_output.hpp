@@ -45,7 +45,15 @@ class list_line {
   enum class last_item { none, text, number };
   // Room for n more characters at the end of the line, after the blank that
   // separates a number from the item before it.
-  char* number_room(std::size_t n);
+  char* number_room(std::size_t n) {
+    const bool separated = last_ != last_item::none;
+    const std::size_t end = length_ + (separated ? 1U : 0U) + n;
+    if (line_.size() < end) grow(end);
+    char* p = line_.data() + length_;
+    if (separated) *p++ = ' ';
+    return p;
+  }
+  void grow(std::size_t end);  // room up to at least `end`
   // Items are written in place: line_ holds the line's length_ characters and
   // scratch room beyond them, which str() cuts off.
   mutable std::string line_ = " ";
