@@ -5,9 +5,9 @@
 #
 #   allocations_per_station.sh COUNTING_RUPGEOM
 #
-# The station lines hold at most 15 characters (three numbers and a one-letter
-# station text): the whole-line read of the runtime still forms each line in a
-# temporary string, and a line of that length stays in the string's own storage.
+# The station lines are of every length up to the 200 characters a station line
+# keeps, and beyond, so that no buffer along the way could hold them in a
+# string's own small storage.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -31,7 +31,10 @@ make_control_file() {
     for (i = 0; i < 10; i++)
       printf "%.4f %.4f 0.0 1.0 10.0 %.1f 0.0 10.0 0.0 15.0\n", 34.0 + 0.0886 * i, -118.0 + 0.0162 * i, 40 + 3 * i
     print "! stations: lat lon elev text"
-    for (k = 0; k < n; k++) printf "%.1f -118.%d %d %c\n", 33.5 + (k % 20) * 0.1, k % 10, k % 7, 97 + k % 26
+    pad = "station text of some length, padded out well beyond what a line keeps ........................"
+    pad = pad pad pad
+    for (k = 0; k < n; k++)
+      printf "%.1f -118.%d %d %s\n", 33.5 + (k % 20) * 0.1, k % 10, k % 7, substr(pad, 1, 1 + (k * 37) % 260)
     print "stop"
   }' >"$file"
 }
