@@ -28,34 +28,13 @@ shift
 counts=("$@")
 [ ${#counts[@]} -eq 0 ] && counts=(10000 100000)
 
+generator=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/ten_segment_control_file.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A control file with a 10-segment fault, stepping north along a strike of
-# 10 degrees, and `count` stations on a grid around it.
+# A control file with a 10-segment fault and `count` stations.
 make_control_file() {
-  local count=$1 file=$2
-  awk -v n="$count" 'BEGIN {
-    print "! rupgeom benchmark control file"
-    print "12/20/19"
-    print "! output file"
-    print "bench.out"
-    print "! h_min_c, km"
-    print "3.0"
-    print "! number of fault segments"
-    print "10"
-    print "! cartesian coordinates (Y/N)"
-    print "N"
-    print "! segments: N_ref E_ref elev_ref h_ref strike dip s1 s2 w1 w2"
-    for (i = 0; i < 10; i++)
-      printf "%.5f %.5f 0.0 1.0 10.0 %.1f 0.0 10.0 0.0 15.0\n", 34.0 + 0.0886 * i, -118.0 + 0.0162 * i, 40 + 3 * i
-    print "! stations: lat lon elev text"
-    side = int(sqrt(n)) + 1
-    for (k = 0; k < n; k++) {
-      printf "%.5f %.5f %.1f station %d\n", 33.5 + 2.0 * int(k / side) / side, -118.6 + 1.5 * (k % side) / side, (k % 37) * 25.0, k + 1
-    }
-    print "stop"
-  }' >"$file"
+  bash "$generator" "$1" bench.out grid >"$2"
 }
 
 # One run of `binary` in `dir` (which holds rupgeom.ctl): prints the wall

@@ -10,33 +10,13 @@
 # string's own small storage.
 set -u
 program=$1
+generator=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../bench/ten_segment_control_file.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A 10-segment fault in geographic mode and `count` stations beside it.
 make_control_file() {
-  local count=$1 file=$2
-  awk -v n="$count" 'BEGIN {
-    print "! allocation count"
-    print "12/20/19"
-    print "! output file"
-    print "count.out"
-    print "! h_min_c, km"
-    print "3.0"
-    print "! number of fault segments"
-    print "10"
-    print "! cartesian coordinates (Y/N)"
-    print "N"
-    print "! segments: N_ref E_ref elev_ref h_ref strike dip s1 s2 w1 w2"
-    for (i = 0; i < 10; i++)
-      printf "%.4f %.4f 0.0 1.0 10.0 %.1f 0.0 10.0 0.0 15.0\n", 34.0 + 0.0886 * i, -118.0 + 0.0162 * i, 40 + 3 * i
-    print "! stations: lat lon elev text"
-    pad = "station text of some length, padded out well beyond what a line keeps ........................"
-    pad = pad pad pad
-    for (k = 0; k < n; k++)
-      printf "%.1f -118.%d %d %s\n", 33.5 + (k % 20) * 0.1, k % 10, k % 7, substr(pad, 1, 1 + (k * 37) % 260)
-    print "stop"
-  }' >"$file"
+  bash "$generator" "$1" count.out lengths >"$2"
 }
 
 # Runs `count` stations; prints the allocation count.
