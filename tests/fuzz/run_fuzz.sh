@@ -5,16 +5,20 @@
 # corpus in the repository is never grown) plus any inputs in findings/<name>/.
 # Fails when any target ends with a crash, a sanitizer report, a leak, a
 # timeout or an exhausted memory limit; the input that did it is kept in
-# BUILD_DIR/fuzz-artifacts/.
+# BUILD_DIR/fuzz-artifacts/. No input is longer than 4 KiB, so a single
+# allocation beyond 64 MB is a finding too.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "$1" && pwd)"
 seconds="${2:-30}"
 targets=(list_text list_unit field_readers line_reading)
 
-work="$(mktemp -d)"
+# The file-unit targets rewrite their input file on every run: memory-backed
+# storage, where there is some, makes them several times faster.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then work="$(mktemp -d -p /dev/shm)"; else work="$(mktemp -d)"; fi
 trap 'rm -rf "$work"' EXIT
 artifacts="$build/fuzz-artifacts"
+rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
 pids=()
@@ -25,7 +29,7 @@ for name in "${targets[@]}"; do
   # -close_fd_mask=1: the readers' console warnings go nowhere; the fuzzer
   # reports on standard error.
   (cd "$work/$name" && TMPDIR="$work/$name/tmp" exec "$build/tests/fuzz/fuzz_$name" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -close_fd_mask=1 \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 -max_len=4096 -close_fd_mask=1 \
       -print_final_stats=1 -artifact_prefix="$artifacts/${name}-" corpus \
       >"$work/$name/log" 2>&1) &
   pids+=($!)
@@ -43,7 +47,8 @@ for i in "${!targets[@]}"; do
     cat "$work/$name/log"
     status=1
   else
-    echo "fuzz_$name: ${runs:-?} executions in ${seconds} s, no finding"
+    peak="$(sed -n "s/^stat::peak_rss_mb: *//p" "$work/$name/log")"
+    echo "fuzz_$name: ${runs:-?} executions in ${seconds} s (peak ${peak:-?} MB), no finding"
   fi
 done
 exit "$status"
