@@ -2,9 +2,10 @@
 # Run every fuzz target of a fuzz build for a bounded time, all at once.
 #   run_fuzz.sh BUILD_DIR [SECONDS]
 # Each target starts from a copy of its seed corpus in a temporary folder (the
-# corpus in the repository is never grown) plus any inputs in findings/<name>/.
+# corpus in the repository is never grown).
 # Fails when any target ends with a crash, a sanitizer report, a leak, a
-# timeout or an exhausted memory limit; the input that did it is kept in
+# timeout, an exhausted memory limit or a broken promise of a reader (a
+# FINDING line of the target); the input that did it is kept in
 # BUILD_DIR/fuzz-artifacts/. No input is longer than 4 KiB, so a single
 # allocation beyond 64 MB is a finding too.
 set -euo pipefail
@@ -25,7 +26,6 @@ pids=()
 for name in "${targets[@]}"; do
   mkdir -p "$work/$name/corpus" "$work/$name/tmp"
   cp "$here/corpus/$name/"* "$work/$name/corpus/"
-  if [ -d "$here/findings/$name" ]; then cp "$here/findings/$name/"* "$work/$name/corpus/"; fi
   # -close_fd_mask=1: the readers' console warnings go nowhere; the fuzzer
   # reports on standard error.
   (cd "$work/$name" && TMPDIR="$work/$name/tmp" exec "$build/tests/fuzz/fuzz_$name" \
