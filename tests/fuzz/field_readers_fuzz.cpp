@@ -106,9 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto check_numeric = [&](const char* routine, int istat, int bgn, int end, bool value_kept) {
     const std::string who(routine);
     if (istat < 0 || istat > 3) fuzz::finding(who + " gives ISTAT " + std::to_string(istat));
-    if ((istat == 1 || istat == 2) == found) fuzz::finding(who + "'s ISTAT disagrees with rcc on whether there is a field");
+    if ((istat == 1 || istat == 2) == found) {
+      fuzz::finding(who + "'s ISTAT disagrees with rcc on whether there is a field");
+    }
     if (istat == 0 && (bgn != c_bgn || end != c_end)) fuzz::finding(who + "'s columns are not rcc's");
-    if (istat != 0 && (bgn != unset || end != unset || !value_kept)) fuzz::finding(who + " changed an output with ISTAT " + std::to_string(istat));
+    if (istat != 0 && (bgn != unset || end != unset || !value_kept)) {
+      fuzz::finding(who + " changed an output with ISTAT " + std::to_string(istat));
+    }
   };
   check_numeric("rcf", f_stat, f_bgn, f_end, same_bits(F, -12.5f));
   check_numeric("rci", i_stat, i_bgn, i_end, I == unset);

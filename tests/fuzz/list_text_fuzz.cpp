@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::list_variables vars(data[0]);
   const std::string_view line(reinterpret_cast<const char*>(data + 1), size - 1);
   try {
-    vars.read([line](std::initializer_list<rt::list_target> targets) { return rt::read_list_from_text(line, targets); });
+    vars.read([line](std::initializer_list<rt::list_target> targets) {
+      return rt::read_list_from_text(line, targets);
+    });
   } catch (const fuzz::refusal& r) {
     fuzz::expect_kind(r, {rt::severity::stray_character, rt::severity::end_of_file});
   }
