@@ -28,6 +28,24 @@ void finding(const std::string& what) {
   std::abort();
 }
 
+std::string quoted(std::string_view text) {
+  constexpr std::size_t shown = 80;
+  std::string q = "\"";
+  for (const char c : text.substr(0, shown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
+      static constexpr char hex[] = "0123456789abcdef";
+      q += "\\x";
+      q += hex[byte >> 4];
+      q += hex[byte & 15u];
+    } else {
+      q += c;
+    }
+  }
+  q += text.size() > shown ? "\"..." : "\"";
+  return q;
+}
+
 input_file::input_file() {
   const char* dir = std::getenv("TMPDIR");
   std::string pattern = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/reader_fuzz_XXXXXX";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "runtime/failure.hpp"
 
@@ -27,6 +28,10 @@ void expect_kind(const refusal& r, std::initializer_list<rt::severity> ordinary)
 // A broken promise of the code under test: report it and abort, so that the
 // fuzzer keeps the input.
 [[noreturn]] void finding(const std::string& what);
+
+// `text` in double quotes for a finding's message: control characters and
+// bytes beyond ASCII as \xNN escapes, at most 80 characters of it.
+std::string quoted(std::string_view text);
 
 // A temporary file, created once and rewritten with each input; removed when
 // the process ends normally.

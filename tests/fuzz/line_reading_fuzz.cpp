@@ -128,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       if (op == 0 ? !is_line(s, next, line) : !is_buffer_of(s, next, buf, length)) {
-        fuzz::finding("line " + std::to_string(next + 1) + " read wrongly" + (op == 0 ? "" : " into the buffer"));
+        fuzz::finding("line " + std::to_string(next + 1) + " read wrongly" + (op == 0 ? "" : " into the buffer") +
+                      ": " + fuzz::quoted(op == 0 ? line : buf) + " for " + fuzz::quoted(s.lines[next]));
       }
       last = next;
       ++next;
