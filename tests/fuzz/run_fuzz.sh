@@ -43,8 +43,8 @@ for i in "${!targets[@]}"; do
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name/log")"
   # A report the fuzzer itself did not turn into a failure still counts.
   if [ "$rc" -ne 0 ] || grep -qE '^(==[0-9]+==ERROR|SUMMARY: |FINDING: )|runtime error:' "$work/$name/log"; then
-    echo "fuzz_$name: FAILED (exit status $rc); its log:"
-    cat "$work/$name/log"
+    echo "fuzz_$name: FAILED (exit status $rc); the end of its log:"
+    tail -n 80 "$work/$name/log"
     status=1
   else
     peak="$(sed -n "s/^stat::peak_rss_mb: *//p" "$work/$name/log")"
