@@ -58,6 +58,16 @@ fresh() {
   answers_of "$results" "$input" >answers
 }
 
+# Give the run the results file `$1` in place of the example's: angconv is told
+# it on the console, the others read it from their control file.
+name_results() {
+  if [ "$name" = angconv ]; then
+    answers_of "$1" "$input" >answers
+  else
+    sed "s|^${results}\$|$1|" "$example" >"$input"
+  fi
+}
+
 case $scenario in
   results_full)
     fresh
@@ -112,11 +122,7 @@ case $scenario in
   missing_folder)
     fresh
     given=nodir/$results
-    if [ "$name" = angconv ]; then
-      answers_of "$given" "$input" >answers
-    else
-      sed "s|^${results}\$|${given}|" "$example" >"$input"
-    fi
+    name_results "$given"
     run
     status=$?
     check "status 4 (got $status)" test "$status" = 4
@@ -135,14 +141,9 @@ case $scenario in
         symlink) given=link.out && ln -s "$input" "$given" ;;
         hard_link) given=hard.out && ln "$input" "$given" ;;
       esac
-      if [ "$name" = angconv ]; then
-        answers_of "$given" "$input" >answers
-        role="the station list"
-      else
-        # The control file names the input itself as its results file.
-        sed "s|^${results}\$|${given}|" "$example" >"$input"
-        role="the control file"
-      fi
+      name_results "$given"
+      role="the control file"
+      [ "$name" = angconv ] && role="the station list"
       before=$(cksum <"$input")
       run
       status=$?

@@ -57,6 +57,18 @@ unit* find_unit(int lun) {
   return u.file ? &u : nullptr;
 }
 
+// The unit `lun` reads from or writes to, when connected: the console input or
+// a file unit.
+unit* known_unit(int lun) { return lun == console_in ? &console_input_unit() : find_unit(lun); }
+
+// Disconnect `u`, leaving it as it was before it was opened; returns the stream
+// it was connected to, for the caller to close.
+std::FILE* disconnect(unit& u) {
+  std::FILE* const f = u.file;
+  u = unit{};
+  return f;
+}
+
 unit& connected_unit(int lun, const char* action) {
   unit* u = find_unit(lun);
   if (!u) fail(severity::out_of_bounds, std::string(action) + " on unit " + std::to_string(lun) + ", which is not connected");
@@ -120,15 +132,11 @@ void open_unit(int lun, std::string_view name, bool output) {
   }
   // Reports of many thousand lines are written and read in large blocks.
   std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+  u = unit{};
   u.file = f;
   u.name = std::move(n);
   u.output = output;
   u.cut_pending = output;
-  u.line.clear();
-  u.line_cut = false;
-  u.have_line = false;
-  u.stepped_back = false;
-  u.line_number = 0;
 }
 
 // Read one line from `u.file` into `u.line`, keeping at most max_line_kept
@@ -224,14 +232,13 @@ void step_back(int lun) {
 }
 
 long lines_read(int lun) {
-  if (lun == console_in) return console_input_unit().line_number;
-  const unit* u = find_unit(lun);
+  const unit* u = known_unit(lun);
   return u ? u->line_number : 0;
 }
 
 std::string input_name(int lun) {
-  if (lun == console_in) return console_input_unit().name;
-  return unit_name(lun);
+  const unit* u = known_unit(lun);
+  return u ? u->name : "unit " + std::to_string(lun) + " (not connected)";
 }
 
 std::string line_origin(int lun) {
@@ -277,15 +284,9 @@ void close_unit(int lun) {
   if (!u) return;
   // A unit that wrote nothing still leaves an empty file, as after any run.
   if (u->output && checking_writes) cut_if_pending(*u);
-  std::FILE* const f = u->file;
   const std::string name = std::move(u->name);
   const bool output = u->output;
-  u->file = nullptr;
-  u->name.clear();
-  u->line.clear();
-  u->line.shrink_to_fit();
-  u->have_line = false;
-  u->stepped_back = false;
+  std::FILE* const f = disconnect(*u);
   if (!checking_writes) {
     std::fclose(f);
     return;
@@ -302,14 +303,10 @@ void close_unit(int lun) {
 void abandon_unit(int lun) {
   unit* u = find_unit(lun);
   if (!u) return;
+  std::FILE* const f = disconnect(*u);
   // What is still buffered is dropped unwritten.
-  __fpurge(u->file);
-  std::fclose(u->file);
-  u->file = nullptr;
-  u->name.clear();
-  u->line.clear();
-  u->have_line = false;
-  u->stepped_back = false;
+  __fpurge(f);
+  std::fclose(f);
 }
 
 void close_all_units() {
@@ -318,11 +315,5 @@ void close_all_units() {
 }
 
 void stop_checking_writes() { checking_writes = false; }
-
-std::string unit_name(int lun) {
-  if (console_stream(lun)) return "console";
-  unit* u = find_unit(lun);
-  return u ? u->name : "unit " + std::to_string(lun) + " (not connected)";
-}
 
 }  // namespace rt

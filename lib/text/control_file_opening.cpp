@@ -27,7 +27,7 @@ void open_control_and_results(const control_file_opening& texts,
   trim_c(f_out, nc_f_out);
   if (nc_f_out == 0) rt::refuse({std::string(texts.blank_name_message)}, {nu_ctl});
   const std::string_view results_name = rt::head(f_out, nc_f_out);
-  // Opening for writing would empty the control file before a line is written.
+  // The report's first line would cut the control file.
   if (rt::same_file(results_name, control_name)) {
     rt::refuse({" The results file " + std::string(results_name) + " is the control file; QUITTING!"}, {nu_ctl});
   }

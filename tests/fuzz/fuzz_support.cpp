@@ -80,4 +80,9 @@ void input_file::hold(const std::uint8_t* data, std::size_t size) {
   }
 }
 
+input_file& run_input_file() {
+  static input_file file;
+  return file;
+}
+
 }  // namespace fuzz

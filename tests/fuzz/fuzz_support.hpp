@@ -52,4 +52,7 @@ class input_file {
   int fd_ = -1;
 };
 
+// The one input file of this process, created at the first call.
+input_file& run_input_file();
+
 }  // namespace fuzz

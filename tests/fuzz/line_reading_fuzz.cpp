@@ -21,8 +21,6 @@ namespace {
 
 constexpr int lun = 33;
 
-fuzz::input_file* file = nullptr;
-
 // The file's lines: split at LF, a CR before the LF dropped; a last line
 // without LF is still a line. `open_ending` tells whether the last line ends
 // without LF in a CR, which either reading may keep or drop.
@@ -72,8 +70,7 @@ bool is_buffer_of(const split_lines& s, std::size_t k, const std::string& buf, s
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::start_target();
-  static fuzz::input_file the_file;
-  file = &the_file;
+  fuzz::run_input_file();
   return 0;
 }
 
@@ -83,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned script = static_cast<unsigned>(data[1]) | static_cast<unsigned>(data[2]) << 8;
   const std::string_view contents(reinterpret_cast<const char*>(data + 3), size - 3);
   const split_lines s = split(contents);
-  file->hold(data + 3, size - 3);
+  fuzz::run_input_file().hold(data + 3, size - 3);
 
   // The model: the next line to be read, and the line read last (none before
   // the first read, and none again once it was stepped back to).
@@ -94,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t steps = 4 * (s.lines.size() + 2);
   bool expect_end_failure = false;
 
-  rt::open_input(lun, file->name());
+  rt::open_input(lun, fuzz::run_input_file().name());
   try {
     for (std::size_t step = 0; step < steps; ++step) {
       const unsigned op = (script >> (2 * (step % 8))) & 3u;

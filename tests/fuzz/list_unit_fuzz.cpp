@@ -14,22 +14,19 @@ namespace {
 
 constexpr int lun = 21;
 
-fuzz::input_file* file = nullptr;
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::start_target();
-  static fuzz::input_file the_file;
-  file = &the_file;
+  fuzz::run_input_file();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  file->hold(data + 1, size - 1);
+  fuzz::run_input_file().hold(data + 1, size - 1);
   fuzz::list_variables vars(data[0]);
-  rt::open_input(lun, file->name());
+  rt::open_input(lun, fuzz::run_input_file().name());
   try {
     // Every read takes at least one line, so the end of the file (a refusal)
     // comes after at most one read per line.

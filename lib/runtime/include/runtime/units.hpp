@@ -103,7 +103,4 @@ void close_all_units();
 // errors: the run is already ending by a failure, whose report must not loop.
 void stop_checking_writes();
 
-// The name a unit is connected to, for messages ("console" for units 5 and 6).
-std::string unit_name(int lun);
-
 }  // namespace rt
