@@ -22,6 +22,12 @@ const char* severity_name(severity kind) {
 
 failure_handler installed_handler = nullptr;
 
+// Whether a failure of this kind names its input in its own message already (a
+// read names the line it read).
+bool names_its_input(severity kind) {
+  return kind == severity::stray_character || kind == severity::end_of_file || kind == severity::io_error;
+}
+
 }  // namespace
 
 int exit_status(severity kind) {
@@ -37,12 +43,18 @@ int exit_status(severity kind) {
 
 void set_failure_handler(failure_handler handler) { installed_handler = handler; }
 
-void fail(severity kind, std::string_view message, rt::code_location where) {
+void fail(severity kind, std::string_view given, rt::code_location where) {
+  std::string message(given);
+  if (const input_mark* mark = input_mark::innermost_; mark != nullptr && !names_its_input(kind)) {
+    message += " (working on ";
+    message += mark->label_;
+    message += " " + std::to_string(mark->number_) + ", " + line_origin(mark->lun_) + ")";
+  }
   if (installed_handler != nullptr) installed_handler(kind, message);
   // Closing and flushing on the way out may fail again (a full disk): that
   // must not start another failure report.
   stop_checking_writes();
-  std::fflush(stdout);
+  flush_console();
   std::fprintf(stderr, "Runtime error (%s): %.*s\n", severity_name(kind), static_cast<int>(message.size()),
                message.data());
   std::fprintf(stderr, "Error termination. Routine trace, innermost first:\n");
@@ -62,7 +74,6 @@ void refuse(std::initializer_list<std::string> lines, std::initializer_list<int>
 
 void stop(int status) {
   close_all_units();
-  std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(status);
 }

@@ -1,8 +1,11 @@
 #include "runtime/units.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <array>
 #include <cerrno>
@@ -10,18 +13,21 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <stdio_ext.h>
-
+#include "output_buffer.hpp"
 #include "runtime/failure.hpp"
 
 namespace rt {
 namespace {
 
 struct unit {
-  std::FILE* file = nullptr;
+  std::FILE* file = nullptr;  // input: the stream read
+  int fd = -1;                // output: the descriptor written
+  output_buffer out;          // output: the lines not yet written
   std::string name;
   bool output = false;
-  bool cut_pending = false;  // output: the file still holds what it held before the run
+  bool regular = false;       // output: a regular file (it can be cut, and is locked)
+  bool cut_pending = false;   // output: the file still holds what it held before the run
+  bool write_failed = false;  // output: a write failed; nothing more is written
   // Input: the line read last, kept for a step back (a pipe cannot seek).
   std::string line;
   bool line_cut = false;      // the line read last was longer than max_line_kept
@@ -47,22 +53,37 @@ unit& console_input_unit() {
   return u;
 }
 
+// The console output: its own buffer over descriptor 1, attached at its first
+// use (a terminal writes each line at once).
+struct console_output {
+  output_buffer out;
+  bool write_failed = false;
+};
+
+console_output& console() {
+  static console_output c;
+  if (!c.out.attached()) c.out.attach(STDOUT_FILENO, ::isatty(STDOUT_FILENO) != 0);
+  return c;
+}
+
 bool checking_writes = true;
 
 bool is_file_unit(int lun) { return lun >= first_file_unit && lun <= last_file_unit; }
 
+bool connected(const unit& u) { return u.file != nullptr || u.fd >= 0; }
+
 unit* find_unit(int lun) {
   if (!is_file_unit(lun)) return nullptr;
   unit& u = unit_table()[static_cast<std::size_t>(lun - first_file_unit)];
-  return u.file ? &u : nullptr;
+  return connected(u) ? &u : nullptr;
 }
 
 // The unit `lun` reads from or writes to, when connected: the console input or
 // a file unit.
 unit* known_unit(int lun) { return lun == console_in ? &console_input_unit() : find_unit(lun); }
 
-// Disconnect `u`, leaving it as it was before it was opened; returns the stream
-// it was connected to, for the caller to close.
+// Disconnect input unit `u`, leaving it as it was before it was opened; returns
+// the stream it was connected to, for the caller to close.
 std::FILE* disconnect(unit& u) {
   std::FILE* const f = u.file;
   u = unit{};
@@ -84,11 +105,7 @@ unit& input_unit(int lun) {
   return u;
 }
 
-std::FILE* console_stream(int lun) {
-  if (lun == console_in) return stdin;
-  if (lun == console_out) return stdout;
-  return nullptr;
-}
+bool is_console(int lun) { return lun == console_in || lun == console_out; }
 
 // "NAME: reason" for an I/O failure, with the reason the system gave.
 std::string io_reason(const std::string& what, int error) {
@@ -96,25 +113,53 @@ std::string io_reason(const std::string& what, int error) {
 }
 
 [[noreturn]] void fail_console_write(int error) {
+  console().write_failed = true;
   fail(severity::io_error, io_reason("cannot write to the console", error));
 }
 
-// An output file that has not been written yet is cut to nothing; a device or a
-// pipe has nothing to cut.
+[[noreturn]] void fail_file_write(unit& u, int error) {
+  u.write_failed = true;
+  fail(severity::io_error, io_reason("cannot write " + u.name, error));
+}
+
+// Write what the console holds; a failure ends the run while writes are checked.
+void flush_console_output() {
+  console_output& c = console();
+  if (c.write_failed) return;
+  if (!c.out.flush() && checking_writes) fail_console_write(errno);
+}
+
+// An output file that has not been written yet is cut to nothing when its first
+// line is written; a device or a pipe has nothing to cut.
 void cut_if_pending(unit& u) {
   if (!u.cut_pending) return;
   u.cut_pending = false;
-  const int fd = ::fileno(u.file);
+  if (u.regular && ::ftruncate(u.fd, 0) != 0) fail_file_write(u, errno);
+}
+
+// A results file ends after the last whole line of this run that reached it,
+// whatever ended the run: what a failed write left of a line is cut off.
+void cut_to_whole_lines(unit& u) {
+  if (!u.regular) return;
+  const off_t keep = u.out.whole_lines_written();
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
-    fail(severity::io_error, io_reason("cannot write " + u.name, errno));
+  if (::fstat(u.fd, &st) == 0 && st.st_size != keep && ::ftruncate(u.fd, keep) != 0 && checking_writes) {
+    fail_file_write(u, errno);
   }
+}
+
+// The output file of another run of the suite is never written over: a results
+// file is locked for as long as a run has it open.
+void refuse_if_locked(int fd, const std::string& name) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  ::close(fd);
+  refuse({" The results file " + name + " is being written by another run; QUITTING!"}, {});
 }
 
 void open_unit(int lun, std::string_view name, bool output) {
   if (!is_file_unit(lun)) fail(severity::out_of_bounds, "open of unit " + std::to_string(lun) + ", outside 10 to 99");
   unit& u = unit_table()[static_cast<std::size_t>(lun - first_file_unit)];
-  if (u.file) close_unit(lun);
+  if (connected(u)) close_unit(lun);
   std::string n(name);
   if (n.empty()) fail(severity::io_error, "open of unit " + std::to_string(lun) + " with an empty file name");
   struct stat st {};
@@ -123,26 +168,32 @@ void open_unit(int lun, std::string_view name, bool output) {
   }
   // An output file is created, or opened without cutting it yet.
   const int fd = output ? ::open(n.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666) : ::open(n.c_str(), O_RDONLY | O_CLOEXEC);
-  std::FILE* f = fd >= 0 ? ::fdopen(fd, output ? "wb" : "rb") : nullptr;
-  if (!f) {
+  std::FILE* f = fd >= 0 && !output ? ::fdopen(fd, "rb") : nullptr;
+  if (fd < 0 || (!output && !f)) {
     const int error = errno;
     if (fd >= 0) ::close(fd);
     fail(severity::io_error, "cannot open \"" + n + "\" on unit " + std::to_string(lun) + (output ? " for writing" : "") +
                                  ": " + std::strerror(error));
   }
-  // Reports of many thousand lines are written and read in large blocks.
-  std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
   u = unit{};
-  u.file = f;
   u.name = std::move(n);
   u.output = output;
-  u.cut_pending = output;
+  if (!output) {
+    u.file = f;
+    return;
+  }
+  struct stat opened {};
+  u.regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  if (u.regular) refuse_if_locked(fd, u.name);
+  u.fd = fd;
+  u.out.attach(fd, false);
+  u.cut_pending = true;
 }
 
 // Read one line from `u.file` into `u.line`, keeping at most max_line_kept
 // characters; false at the end of the file with nothing read (`u.line` then
 // still holds the line read before).
-bool get_line(unit& u) {
+bool get_line(unit& u, line_limit limit) {
   std::FILE* const f = u.file;
   // The run is single-threaded: the stream needs no locking per character.
   int c = getc_unlocked(f);
@@ -155,8 +206,13 @@ bool get_line(unit& u) {
   // that a CR of a CR LF end just past the limit does not count as cut.
   constexpr std::size_t keep = max_line_kept + 1;
   while (c != EOF && c != '\n') {
-    if (line.size() < keep) line.push_back(static_cast<char>(c));
-    else u.line_cut = true;
+    if (line.size() < keep) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      u.line_cut = true;
+      // The rest of the line is not read: it may never end.
+      if (limit == line_limit::stop) break;
+    }
     c = getc_unlocked(f);
   }
   if (!u.line_cut && !line.empty() && line.back() == '\r') line.pop_back();
@@ -179,11 +235,14 @@ void start_console() {
       ::close(opened);
     }
   }
-  // The distance trace of a long station list is millions of lines.
-  if (::isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  // A reader that closes its end of the console pipe, or a file-size limit,
+  // makes a write fail with its reason instead of ending the run unreported.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  console();
 }
 
-bool unit_connected(int lun) { return console_stream(lun) != nullptr || find_unit(lun) != nullptr; }
+bool unit_connected(int lun) { return is_console(lun) || find_unit(lun) != nullptr; }
 
 bool file_exists(std::string_view name) {
   if (name.empty()) return false;
@@ -195,7 +254,7 @@ void open_input(int lun, std::string_view name) { open_unit(lun, name, false); }
 
 void open_output(int lun, std::string_view name) { open_unit(lun, name, true); }
 
-bool read_line(int lun, std::string_view& line) {
+bool read_line(int lun, std::string_view& line, line_limit limit) {
   unit& u = input_unit(lun);
   if (u.stepped_back) {
     u.stepped_back = false;
@@ -203,8 +262,9 @@ bool read_line(int lun, std::string_view& line) {
     line = u.line;
     return true;
   }
-  if (lun == console_in && std::fflush(stdout) != 0 && checking_writes) fail_console_write(errno);
-  if (!get_line(u)) {
+  // A prompt or a message is seen before the answer is typed.
+  if (lun == console_in) flush_console_output();
+  if (!get_line(u, limit)) {
     if (std::ferror(u.file)) fail(severity::io_error, io_reason("cannot read " + u.name, errno));
     line = {};
     return false;
@@ -217,7 +277,7 @@ bool read_line(int lun, std::string_view& line) {
 
 bool read_line(int lun, std::string& line) {
   std::string_view view;
-  const bool got = read_line(lun, view);
+  const bool got = read_line(lun, view, line_limit::cut);
   line.assign(view);
   return got;
 }
@@ -255,63 +315,67 @@ std::string end_of_input_message(int lun, std::string_view what) {
 }
 
 void write_line(int lun, std::string_view text) {
-  std::FILE* f = console_stream(lun);
-  if (f == stdin) fail(severity::out_of_bounds, "write to the console input unit");
-  unit* u = nullptr;
-  if (!f) {
-    u = &connected_unit(lun, "write");
-    if (!u->output) fail(severity::out_of_bounds, "write to input unit " + std::to_string(lun) + " (" + u->name + ")");
-    cut_if_pending(*u);
-    f = u->file;
+  if (lun == console_out) {
+    if (!console().out.put_line(text)) fail_console_write(errno);
+    return;
   }
-  // fwrite is not given the (possibly null) data of an empty text.
-  if ((!text.empty() && fwrite_unlocked(text.data(), 1, text.size(), f) != text.size()) ||
-      fputc_unlocked('\n', f) == EOF) {
-    const int error = errno;
-    if (!u) fail_console_write(error);
-    fail(severity::io_error, io_reason("cannot write " + u->name, error));
-  }
+  if (lun == console_in) fail(severity::out_of_bounds, "write to the console input unit");
+  unit& u = connected_unit(lun, "write");
+  if (!u.output) fail(severity::out_of_bounds, "write to input unit " + std::to_string(lun) + " (" + u.name + ")");
+  cut_if_pending(u);
+  if (!u.out.put_line(text)) fail_file_write(u, errno);
 }
 
 void write_prompt(std::string_view text) {
-  if ((!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) || std::fflush(stdout) != 0) {
-    fail_console_write(errno);
-  }
+  if (!console().out.put_prompt(text)) fail_console_write(errno);
 }
+
+void flush_console() { flush_console_output(); }
 
 void close_unit(int lun) {
   unit* u = find_unit(lun);
   if (!u) return;
-  // A unit that wrote nothing still leaves an empty file, as after any run.
-  if (u->output && checking_writes) cut_if_pending(*u);
-  const std::string name = std::move(u->name);
-  const bool output = u->output;
-  std::FILE* const f = disconnect(*u);
-  if (!checking_writes) {
-    std::fclose(f);
+  if (!u->output) {
+    const std::string name = std::move(u->name);
+    std::FILE* const f = disconnect(*u);
+    if (std::fclose(f) != 0 && checking_writes) fail(severity::io_error, io_reason("cannot close " + name, errno));
     return;
   }
-  // The last block is written by the flush; a failure there is a failed write.
-  if (output && std::fflush(f) != 0) {
-    const int error = errno;
-    std::fclose(f);
-    fail(severity::io_error, io_reason("cannot write " + name, error));
+  // The last block is written now; after a failed write nothing more is tried.
+  int error = 0;
+  if (!u->write_failed && !u->out.flush()) {
+    error = errno;
+    u->write_failed = true;
   }
-  if (std::fclose(f) != 0) fail(severity::io_error, io_reason("cannot close " + name, errno));
+  // A unit that wrote nothing leaves an empty file, as after any run; one
+  // whose write failed ends on its last whole line.
+  u->cut_pending = false;
+  cut_to_whole_lines(*u);
+  const std::string name = std::move(u->name);
+  const int fd = u->fd;
+  *u = unit{};
+  const bool closed = ::close(fd) == 0;
+  if (!checking_writes) return;
+  if (error != 0) fail(severity::io_error, io_reason("cannot write " + name, error));
+  if (!closed) fail(severity::io_error, io_reason("cannot close " + name, errno));
 }
 
 void abandon_unit(int lun) {
   unit* u = find_unit(lun);
   if (!u) return;
-  std::FILE* const f = disconnect(*u);
-  // What is still buffered is dropped unwritten.
-  __fpurge(f);
-  std::fclose(f);
+  if (!u->output) {
+    std::fclose(disconnect(*u));
+    return;
+  }
+  // What is gathered is dropped unwritten; the file is not touched.
+  const int fd = u->fd;
+  *u = unit{};
+  ::close(fd);
 }
 
 void close_all_units() {
   for (int lun = first_file_unit; lun <= last_file_unit; ++lun) close_unit(lun);
-  if (std::fflush(stdout) != 0 && checking_writes) fail_console_write(errno);
+  flush_console_output();
 }
 
 void stop_checking_writes() { checking_writes = false; }

@@ -7,6 +7,7 @@
 
 #include "float_checks.hpp"
 #include "geo/rupgeomf.hpp"
+#include "runtime/units.hpp"
 
 namespace {
 
@@ -102,10 +103,10 @@ TEST(find_h, nan_places_no_region) {
     SCOPED_TRACE(r.name);
     float h = 123.0f;
     int icase = 42;
-    std::fflush(stdout);
+    rt::flush_console();
     ::testing::internal::CaptureStdout();
     geo::find_h(r.rx, r.rz, r.w1, r.w2, r.s1, r.s2, h, icase);
-    std::fflush(stdout);
+    rt::flush_console();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), " ERROR: Region not found in find_h\n");
     EXPECT_EQ(h, 123.0f);
     EXPECT_EQ(icase, 42);

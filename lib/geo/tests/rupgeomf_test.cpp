@@ -13,6 +13,7 @@
 
 #include "float_checks.hpp"
 #include "geo/rupgeomf.hpp"
+#include "runtime/units.hpp"
 
 namespace {
 
@@ -41,12 +42,12 @@ struct outputs {
 outputs run_rupgeomf(bool cartesian, float N_sta, float E_sta, float N_ref, float E_ref, const segment& g,
                      int icase_jb_on_entry = -5) {
   outputs o{{icase_jb_on_entry, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -3, -3}, -1.0f, -1.0f, -1.0f, -1.0f, {}};
-  std::fflush(stdout);
+  rt::flush_console();
   ::testing::internal::CaptureStdout();
   geo::rupgeomf(cartesian, N_sta, E_sta, N_ref, E_ref, g.h_ref, g.strike_f, g.dip_f, g.w1, g.w2, g.s1, g.s2, g.h_min_c,
            o.m.d_jb, o.m.az_jb, o.m.rx_nga, o.m.ry0_nga, o.m.d_cd2f, o.az_cd2f, o.m.d_c, o.az_c, o.d_sta_n, o.d_sta_e,
            o.m.icase_cd2f, o.m.icase_c, o.m.icase_jb);
-  std::fflush(stdout);
+  rt::flush_console();
   o.console = ::testing::internal::GetCapturedStdout();
   return o;
 }

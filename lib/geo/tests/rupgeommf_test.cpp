@@ -11,6 +11,7 @@
 
 #include "float_checks.hpp"
 #include "geo/rupgeommf.hpp"
+#include "runtime/units.hpp"
 
 namespace {
 
@@ -64,12 +65,12 @@ struct fault_run {
   }
 
   void run(float N_sta, float E_sta, float elev_sta, int nflts, float h_min_c) {
-    std::fflush(stdout);
+    rt::flush_console();
     ::testing::internal::CaptureStdout();
     geo::rupgeommf(true, N_sta, E_sta, elev_sta, N_ref, E_ref, elev_ref, h_ref, strike_f, dip_f, w1, w2, s1, s2, nflts,
               h_min_c, icase_jb, d_jb, az_jb, rx_nga, ry0_nga, d_cd2f, az_cd2f, d_c, az_c, d_jb_segs, d_cd2f_segs,
               d_c_segs, az_jb_segs, icase_jb_segs, rx_nga_segs, ry0_nga_segs);
-    std::fflush(stdout);
+    rt::flush_console();
     console = ::testing::internal::GetCapturedStdout();
   }
 

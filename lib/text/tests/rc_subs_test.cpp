@@ -15,6 +15,7 @@
 
 #include "runtime/precision.hpp"
 #include "text/rc_subs.hpp"
+#include "runtime/units.hpp"
 
 namespace {
 
@@ -468,15 +469,15 @@ TEST(RcSubs, OverLongLineWarnsAndChangesNothing) {
 
     ::testing::internal::CaptureStdout();
     text::rcf(1, line, w.ncstr, F, ibgn, iend, ISTAT);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+    EXPECT_EQ((rt::flush_console(), ::testing::internal::GetCapturedStdout()),
               "  WARNING: IN RCF, NCSTR_IN =  " + w.number + warning_tail);
     ::testing::internal::CaptureStdout();
     text::rci(1, line, w.ncstr, I, ibgn, iend, ISTAT);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+    EXPECT_EQ((rt::flush_console(), ::testing::internal::GetCapturedStdout()),
               "  WARNING: IN RCI, NCSTR_IN =  " + w.number + warning_tail);
     ::testing::internal::CaptureStdout();
     text::rcc(1, line, w.ncstr, C, NC, ibgn, iend);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+    EXPECT_EQ((rt::flush_console(), ::testing::internal::GetCapturedStdout()),
               "  WARNING: IN RCC, NCSTR_IN =  " + w.number + warning_tail);
 
     EXPECT_EQ(F, untouched_f);
@@ -496,7 +497,7 @@ TEST(RcSubs, WarningLineLayout) {
   int ibgn = 0, iend = 0, ISTAT = 0;
   ::testing::internal::CaptureStdout();
   text::rcf(1, line, 501, F, ibgn, iend, ISTAT);
-  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string out = (rt::flush_console(), ::testing::internal::GetCapturedStdout());
   ASSERT_EQ(out.size(), 30u + 1u + 5u + 69u + 1u);
   EXPECT_EQ(out.substr(0, 36), "  WARNING: IN RCF, NCSTR_IN =    501");
 }

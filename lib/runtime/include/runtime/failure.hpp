@@ -70,4 +70,30 @@ class trace_scope {
   static inline const trace_scope* innermost_ = nullptr;
 };
 
+// Marks the input a program is working on, for the lifetime of the object, so
+// that a failure met meanwhile (an elementary function outside its domain, an
+// index out of bounds) names it: "... (working on station 3, line 57 of
+// rupgeom.ctl)", the line being the one read last from `lun`. Declare one once
+// an item's lines are read: `rt::input_mark mark(nu_ctl, "station", ista);`.
+// It costs a few stores; the text is built only on a failure. Marks nest,
+// innermost first; `label` must outlive the mark (a literal).
+class input_mark {
+ public:
+  input_mark(int lun, const char* label, long number) noexcept
+      : lun_(lun), label_(label), number_(number), outer_(innermost_) {
+    innermost_ = this;
+  }
+  ~input_mark() { innermost_ = outer_; }
+  input_mark(const input_mark&) = delete;
+  input_mark& operator=(const input_mark&) = delete;
+
+ private:
+  friend void fail(severity kind, std::string_view message, rt::code_location where);
+  int lun_;
+  const char* label_;
+  long number_;
+  const input_mark* outer_;
+  static inline const input_mark* innermost_ = nullptr;
+};
+
 }  // namespace rt

@@ -10,6 +10,9 @@
 // unhandled failure of kind io_error, naming the file and the system's reason;
 // any use of a unit that is not connected is one of kind out_of_bounds
 // (failure.hpp). Every write, the final flush and the close are checked.
+//
+// Output (results files and the console) is gathered in a 64 KiB block per
+// unit and written a block at a time; a terminal gets each line at once.
 #pragma once
 
 #include <cstddef>
@@ -25,9 +28,9 @@ inline constexpr int last_file_unit = 99;
 
 // Set up the console; the first call of every program, before any file is
 // opened. Any of descriptors 0, 1 and 2 that is closed is opened on /dev/null,
-// so that no file the run opens can take the console's place; console output to
-// a file or a pipe is buffered in large blocks, a terminal keeps its line
-// buffering.
+// so that no file the run opens can take the console's place. A console pipe
+// closed by its reader (SIGPIPE) or a file-size limit (SIGXFSZ) no longer ends
+// the run silently: the write fails and is reported like any failed write.
 void start_console();
 
 // Whether `lun` is connected to a file (the console units always are).
@@ -40,21 +43,32 @@ bool file_exists(std::string_view name);
 void open_input(int lun, std::string_view name);
 
 // Connect `lun` to the run's output file: created when it does not exist,
-// otherwise written again from its first line; when it is closed it ends after
-// the last line this run wrote, so nothing of an older, longer file remains.
-// An existing file is cut only when the first line is written (or at the close
-// of a unit that wrote none), so that a refusal before then leaves it whole.
+// otherwise written again from its first line. However the run ends (normally,
+// by a refusal or by a failure), the file ends after the last whole line this
+// run wrote: nothing of an older file remains, and what a failed write left of
+// a line is cut off. An existing file is cut when the first line is written,
+// or when the unit is closed having written none; until then abandon_unit
+// leaves it as it was.
+// A regular file is locked while it is connected: when another run holds it,
+// the run is refused (" The results file NAME is being written by another
+// run; QUITTING!", status 1) before anything of the file is touched.
 void open_output(int lun, std::string_view name);
 
 // The most a line read keeps: the rest of a longer line is read and discarded
 // as it streams, so that memory stays bounded whatever the input.
 inline constexpr std::size_t max_line_kept = std::size_t(1) << 20;
 
+// What a read does with a line longer than max_line_kept: `cut` reads the rest
+// of it and discards it; `stop` stops reading at the limit (the rest may never
+// end: a stream without line ends), for a reader that refuses such a line.
+// Either way last_line_cut tells.
+enum class line_limit { cut, stop };
+
 // Read the next line of `lun` (a file unit or console_in); the line end is
 // removed and at most max_line_kept characters are kept. `line` views the
 // unit's own buffer and stays valid until the next read or close of `lun`.
 // Returns false at the end of the file, with `line` empty.
-bool read_line(int lun, std::string_view& line);
+bool read_line(int lun, std::string_view& line, line_limit limit = line_limit::cut);
 
 // The same, copied into `line`.
 bool read_line(int lun, std::string& line);
@@ -87,20 +101,26 @@ void write_line(int lun, std::string_view text);
 // answer is typed on the same line.
 void write_prompt(std::string_view text);
 
-// Disconnect `lun`, flushing what was written. Closing a unit that is not
-// connected does nothing.
+// Write what the console output holds (before a failure report on standard
+// error, or before the console is read).
+void flush_console();
+
+// Disconnect `lun`, writing what was gathered; an output file then ends after
+// its last whole line (see open_output). Closing a unit that is not connected
+// does nothing.
 void close_unit(int lun);
 
-// Disconnect output unit `lun` without touching its file: nothing written is
-// kept, and a file that was there keeps what it held (a refusal made before
-// the run's first line is written).
+// Disconnect output unit `lun` without touching its file: nothing gathered is
+// written, and a file that was there keeps what it held, when no line has
+// been written yet (a results file refused as one of the run's inputs).
 void abandon_unit(int lun);
 
 // Close every connected unit and flush the console; done at every end of the run.
 void close_all_units();
 
-// From now on closing a unit or flushing the console no longer checks for
-// errors: the run is already ending by a failure, whose report must not loop.
+// From now on a failed write, flush, cut or close is no longer reported: the
+// run is already ending by a failure, whose report must not loop. Files are
+// still written, cut back to whole lines and closed.
 void stop_checking_writes();
 
 }  // namespace rt
