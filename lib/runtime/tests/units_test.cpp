@@ -11,7 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 #include "runtime/failure.hpp"
 #include "runtime/text_buffer.hpp"
@@ -182,6 +188,101 @@ TEST(Units, AnOutputFileIsCutOnlyWhenItsFirstLineIsWritten) {
   rt::close_unit(47);  // a run that wrote nothing leaves an empty file
   EXPECT_EQ(read_bytes(p), "");
   std::filesystem::remove(p);
+}
+
+// However a run ends, a results file ends after the last whole line this run
+// wrote: nothing of an older report stays, nothing of a line a failed write cut.
+TEST(UnitsDeathTest, AResultsFileEndsOnAWholeLineAtEveryEnd) {
+  struct end_case {
+    const char* what;
+    void (*run)(const std::string& name);
+    int status;
+    std::string left;  // the file after the run
+  };
+  const std::string line(39, 'r');  // 40 bytes with its line end
+  static std::string the_line;
+  the_line = line;
+  const end_case cases[] = {
+      {"a failure before the first line", [](const std::string& name) {
+         rt::open_output(50, name);
+         rt::fail(rt::severity::domain, "probe");
+       }, 8, ""},
+      {"a refusal after two lines", [](const std::string& name) {
+         rt::open_output(50, name);
+         rt::write_line(50, the_line);
+         rt::write_line(50, the_line);
+         rt::refuse({" refused"}, {});
+       }, 1, line + "\n" + line + "\n"},
+      {"a failure after a line, with the line still gathered", [](const std::string& name) {
+         rt::open_output(50, name);
+         rt::write_line(50, the_line);
+         rt::fail(rt::severity::domain, "probe");
+       }, 8, line + "\n"},
+      {"a file-size limit in the middle of the third line", [](const std::string& name) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{100, 100};
+         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(99);
+         rt::open_output(50, name);
+         for (int k = 0; k < 10; ++k) rt::write_line(50, the_line);
+         rt::stop(0);
+       }, 4, line + "\n" + line + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto p = temp_file("units");
+    write_bytes(p, "an older report, longer than anything this run writes\n" + std::string(300, 'o') + "\n");
+    EXPECT_EXIT(c.run(p.string()), ::testing::ExitedWithCode(c.status), "");
+    EXPECT_EQ(read_bytes(p), c.left);
+    std::filesystem::remove(p);
+  }
+}
+
+TEST(UnitsDeathTest, AResultsFileInUseByAnotherRunIsRefusedUntouched) {
+  const auto p = temp_file("units");
+  write_bytes(p, "being written\n");
+  // The other run: the lock a run holds on its results file.
+  const int other = ::open(p.c_str(), O_WRONLY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  EXPECT_EXIT(
+      {
+        rt::open_output(51, p.string());
+        rt::write_line(51, "second run");
+        rt::stop(0);
+      },
+      ::testing::ExitedWithCode(rt::refusal_status), "");
+  EXPECT_EQ(read_bytes(p), "being written\n");
+  ::close(other);
+  // Once the other run has ended, the file is this run's.
+  rt::open_output(51, p.string());
+  rt::write_line(51, "second run");
+  rt::close_unit(51);
+  EXPECT_EQ(read_bytes(p), "second run\n");
+  std::filesystem::remove(p);
+}
+
+TEST(Units, AReadThatStopsAtTheLimitDoesNotWaitForTheLineEnd) {
+  // A pipe whose writer sends digits and never a line end, until the reader
+  // closes it: the read returns once it has passed the limit.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+  std::thread writer([fd = fds[1]] {
+    const std::string digits(4096, '7');
+    while (::write(fd, digits.data(), digits.size()) > 0) {
+    }
+    ::close(fd);
+  });
+  const std::string name = "/dev/fd/" + std::to_string(fds[0]);
+  rt::open_input(53, name);
+  std::string_view line;
+  ASSERT_TRUE(rt::read_line(53, line, rt::line_limit::stop));
+  EXPECT_TRUE(rt::last_line_cut(53));
+  EXPECT_EQ(line.size(), rt::max_line_kept);
+  rt::close_unit(53);
+  ::close(fds[0]);
+  writer.join();
+  std::signal(SIGPIPE, old_handler);
 }
 
 TEST(UnitsDeathTest, WriteFailuresNameTheFileAndTheReason) {
