@@ -9,13 +9,29 @@
 #   console_full        standard output is /dev/full: status 4 and the reason on standard error
 #   stdout_closed       standard output closed: the same results file as a normal run
 #   control_pipe        the control file (angconv: the station list) is a FIFO: the same report
-#   long_line           its first line is 100 MB without a line end: status 12, peak memory under 20 MB
+#   long_line           its first line is 100 MB without a line end: status 4 once the line passes
+#                       1,048,576 characters, peak memory under 20 MB
 #                       (memory is not judged in a sanitizer build, which keeps shadow memory)
 #   missing_folder      the results file is in a folder that does not exist: status 4, reported
 #                       as an input/output error, and the routine trace names no absolute path
 #   results_is_input    the results file names the control file (angconv: the station list) by the
 #                       same name, through sub/../, a symlink and a hard link: status 1, the
 #                       program's refusal line, the input unchanged
+#   console_closed      a long run with its console piped to `head -n 1`: status 4, "Broken pipe",
+#                       a results file that ends on a whole line
+#   file_size_limit     a long run under `ulimit -f 100`: status 4, "File too large", whole lines
+#   full_disk           a long run whose results file is on a 64 KB file system (a tmpfs mounted in
+#                       a user namespace; skipped, status 77, where none can be made): status 4, "No
+#                       space left on device", whole lines
+#   overlapping_runs    a second run started on the results file of a run still writing it: the
+#                       second is refused (status 1) and the file is the first run's whole report
+#   early_failure       a bad first number, over a results file holding an older report: status 4
+#                       and nothing of the older report left
+#   endless_line        digits without a line end, for ever, where the first number is read:
+#                       status 4 once the line passes the limit
+#
+# The long runs repeat the example's items (stations, pairs, groups; angconv: typed entries)
+# until the report is some megabytes.
 set -u
 root=$1
 name=$2
@@ -37,6 +53,15 @@ esac
 results=${name}_example.out
 expected=$root/programs/$name/tests/cases/example/expected
 example=$root/examples/$input
+
+# Lines of the example before its items, and the line of its first number.
+case $name in
+  rupgeom) head_lines=20 first_number=8 ;;
+  twopoint) head_lines=5 first_number=4 ;;
+  neoffs) head_lines=3 first_number=5 ;;
+  tracemap) head_lines=4 first_number=6 ;;
+  angconv) head_lines=1 first_number=0 ;;
+esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,13 +87,152 @@ fresh() {
 # it on the console, the others read it from their control file.
 name_results() {
   if [ "$name" = angconv ]; then
-    answers_of "$1" "$input" >answers
+    sed -i "1s|.*|$1|" answers
   else
-    sed "s|^${results}\$|$1|" "$example" >"$input"
+    sed -i "s|^${results}\$|$1|" "$input"
   fi
 }
 
+# A long run: the control file (angconv: the typed answers, in console mode)
+# with its items repeated `$1` times.
+long_input() {
+  if [ "$name" = angconv ]; then
+    { printf '%s\ny\n' "$results"
+      for ((k = 0; k < $1; k++)); do echo "34 8 54.4"; echo "-118 10 16.2"; done
+      echo "0 0 0"; } >answers
+  else
+    { head -n "$head_lines" "$example"
+      body=$(sed -n "$((head_lines + 1)),\$p" "$example" | sed '$d')
+      for ((k = 0; k < $1; k++)); do printf '%s\n' "$body"; done
+      echo STOP; } >"$input"
+  fi
+}
+
+# The example up to the line before its first number, then `$1` in its place
+# (angconv: console mode, `$1` typed as the first entry).
+first_number_is() {
+  if [ "$name" = angconv ]; then
+    printf '%s\ny\n%s\n' "$results" "$1" >answers
+  else
+    { head -n $((first_number - 1)) "$example"; printf '%s\n' "$1"; sed -n "$((first_number + 1)),\$p" "$example"; } >"$input"
+  fi
+}
+
+# Whether file `$1` is empty or ends on a line end.
+ends_on_whole_line() { [ ! -s "$1" ] || [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" = '\n' ]; }
+
 case $scenario in
+  console_closed)
+    fresh
+    long_input 20000
+    "$program" <answers 2>out.err | head -n 1 >/dev/null
+    status=${PIPESTATUS[0]}
+    check "status 4 (got $status)" test "$status" = 4
+    check "reason on standard error" grep -qF "cannot write to the console: Broken pipe" out.err
+    check "results file ends on a whole line" ends_on_whole_line "$results"
+    ;;
+  file_size_limit)
+    fresh
+    long_input 20000
+    (ulimit -f 100 && "$program" <answers >/dev/null 2>out.err)
+    status=$?
+    check "status 4 (got $status)" test "$status" = 4
+    check "reason on standard error" grep -qF "cannot write $results: File too large" out.err
+    check "results file ends on a whole line" ends_on_whole_line "$results"
+    check "results file within the limit" test "$(wc -c <"$results")" -le 102400
+    ;;
+  full_disk)
+    fresh
+    long_input 20000
+    mkdir small
+    name_results small/$results
+    # The run inside a user namespace of its own, with a small tmpfs on small/.
+    if ! unshare -rm true 2>/dev/null; then echo "no user namespace here: skipped"; exit 77; fi
+    unshare -rm bash -c 'mount -t tmpfs -o size=64k none small || exit 77; "$0" <answers >/dev/null 2>out.err; echo $? >out.status; cp small/'"$results"' out.results' "$program"
+    [ $? = 77 ] && { echo "no tmpfs mount here: skipped"; exit 77; }
+    status=$(cat out.status)
+    check "status 4 (got $status)" test "$status" = 4
+    check "reason on standard error" grep -qF "cannot write small/$results: No space left on device" out.err
+    check "results file ends on a whole line" ends_on_whole_line out.results
+    check "results file not empty" test -s out.results
+    ;;
+  overlapping_runs)
+    fresh
+    long_input 3000
+    # The report of the long run made alone, to compare with.
+    run
+    check "long run alone: status 0" test $? = 0
+    mv "$results" alone.out
+    cp answers long.answers
+    [ "$name" = angconv ] || cp "$input" long.ctl
+    # The first run reads its items from a FIFO held open until the second
+    # run has ended, so that it is still writing when the second one starts.
+    mkfifo items
+    if [ "$name" = angconv ]; then
+      "$program" <items >/dev/null 2>first.err &
+      feed=long.answers
+    else
+      rm "$input"
+      ln -s items "$input"
+      "$program" <answers >/dev/null 2>first.err &
+      feed=long.ctl
+    fi
+    first=$!
+    exec 3>items
+    head -n $((head_lines + 4)) "$feed" >&3
+    for ((k = 0; k < 200; k++)); do
+      [ -e "$results" ] && ! flock -n "$results" true && break
+      sleep 0.05
+    done
+    # The second run: the same results file, a short list.
+    if [ "$name" = angconv ]; then
+      printf '%s\ny\n1 2 3\n0 0 0\n' "$results" | "$program" >second.console 2>second.err
+    else
+      (mkdir second && cd second && ln -s ../"$results" "$results" && head -n "$head_lines" ../long.ctl >"$input" &&
+        echo STOP >>"$input" && "$program" <../answers >../second.console 2>../second.err)
+    fi
+    second=$?
+    tail -n +$((head_lines + 5)) "$feed" >&3
+    exec 3>&-
+    wait $first
+    first_status=$?
+    check "second run refused: status 1 (got $second)" test "$second" = 1
+    check "second run's refusal line" grep -qF "The results file $results is being written by another run; QUITTING!" second.console
+    check "first run: status 0 (got $first_status)" test "$first_status" = 0
+    check "the first run's whole report" cmp -s alone.out "$results"
+    check "no NUL byte" bash -c "! tr -d '\\000' <'$results' | cmp -s - '$results' || true; test \$(tr -cd '\\000' <'$results' | wc -c) = 0"
+    ;;
+  early_failure)
+    fresh
+    first_number_is abc
+    { echo "An older report, of another run"; seq 1 2000; } >"$results"
+    run
+    status=$?
+    check "status 4 (got $status)" test "$status" = 4
+    check "nothing of the older report" bash -c "! grep -qF 'An older report' '$results'"
+    check "results file ends on a whole line" ends_on_whole_line "$results"
+    ;;
+  endless_line)
+    fresh
+    if [ "$name" = angconv ]; then
+      printf '%s\ny\n' "$results" >answers.head
+      rm -f answers
+      mkfifo answers
+      ({ cat answers.head; yes 1 | tr -d '\n'; } >answers) 2>/dev/null &
+    else
+      head -n $((first_number - 1)) "$example" >ctl.head
+      rm "$input"
+      mkfifo "$input"
+      ({ cat ctl.head; yes 1 | tr -d '\n'; } >"$input") 2>/dev/null &
+    fi
+    feeder=$!
+    timeout 120 "$program" <answers >out.console 2>out.err
+    status=$?
+    kill $feeder 2>/dev/null
+    wait 2>/dev/null
+    check "status 4 (got $status)" test "$status" = 4
+    check "the line limit named" grep -qF "is longer than 1048576 characters" out.err
+    ;;
   results_full)
     fresh
     ln -s /dev/full "$results"
@@ -112,8 +276,8 @@ case $scenario in
     /usr/bin/time -f '%M' -o out.rss "$program" <answers >out.console 2>out.err
     status=$?
     wait
-    check "status 12 (got $status)" test "$status" = 12
-    check "end of input after line 1" grep -qF "end of $input after line 1" out.err
+    check "status 4 (got $status)" test "$status" = 4
+    check "line 1 named" grep -qF "line 1 of $input is longer than 1048576 characters" out.err
     if [ -z "$sanitized" ]; then
       rss=$(tail -n 1 out.rss)
       check "peak memory ${rss} KB under 20 MB" test "$rss" -lt 20480

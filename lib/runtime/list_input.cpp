@@ -209,13 +209,8 @@ class line_source {
       line = text_;
       return true;
     }
-    if (!read_line(lun_, line, line_limit::stop)) return false;
-    if (last_line_cut(lun_)) {
-      fail(severity::out_of_bounds,
-           line_origin(lun_) + " is longer than " + std::to_string(max_line_kept) +
-               " characters, more than a free-form read takes",
-           where);
-    }
+    if (!read_line(lun_, line)) return false;
+    if (last_line_cut(lun_)) fail_line_too_long(lun_, "a free-form read", where);
     return true;
   }
 

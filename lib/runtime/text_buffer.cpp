@@ -8,6 +8,7 @@ namespace rt {
 bool read_text(int lun, std::string& buf) {
   std::string_view line;
   if (!read_line(lun, line)) return false;
+  if (last_line_cut(lun)) fail_line_too_long(lun, "a line read");
   assign_text(buf, line);
   return true;
 }

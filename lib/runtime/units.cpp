@@ -31,6 +31,7 @@ struct unit {
   // Input: the line read last, kept for a step back (a pipe cannot seek).
   std::string line;
   bool line_cut = false;      // the line read last was longer than max_line_kept
+  bool rest_unread = false;   // ... and the rest of it is still to be passed over
   bool have_line = false;     // `line` holds a line that can be stepped back to
   bool stepped_back = false;  // the next read returns `line` again
   long line_number = 0;       // lines read so far
@@ -192,11 +193,17 @@ void open_unit(int lun, std::string_view name, bool output) {
 
 // Read one line from `u.file` into `u.line`, keeping at most max_line_kept
 // characters; false at the end of the file with nothing read (`u.line` then
-// still holds the line read before).
-bool get_line(unit& u, line_limit limit) {
+// still holds the line read before). A longer line is not read beyond the
+// limit, since it may never end; its rest is passed over by the next read.
+bool get_line(unit& u) {
   std::FILE* const f = u.file;
   // The run is single-threaded: the stream needs no locking per character.
   int c = getc_unlocked(f);
+  if (u.rest_unread) {
+    u.rest_unread = false;
+    while (c != EOF && c != '\n') c = getc_unlocked(f);
+    if (c != EOF) c = getc_unlocked(f);
+  }
   // At the end the line read last stays, for a step back.
   if (c == EOF) return false;
   std::string& line = u.line;
@@ -206,13 +213,12 @@ bool get_line(unit& u, line_limit limit) {
   // that a CR of a CR LF end just past the limit does not count as cut.
   constexpr std::size_t keep = max_line_kept + 1;
   while (c != EOF && c != '\n') {
-    if (line.size() < keep) {
-      line.push_back(static_cast<char>(c));
-    } else {
+    if (line.size() == keep) {
       u.line_cut = true;
-      // The rest of the line is not read: it may never end.
-      if (limit == line_limit::stop) break;
+      u.rest_unread = true;
+      break;
     }
+    line.push_back(static_cast<char>(c));
     c = getc_unlocked(f);
   }
   if (!u.line_cut && !line.empty() && line.back() == '\r') line.pop_back();
@@ -254,7 +260,7 @@ void open_input(int lun, std::string_view name) { open_unit(lun, name, false); }
 
 void open_output(int lun, std::string_view name) { open_unit(lun, name, true); }
 
-bool read_line(int lun, std::string_view& line, line_limit limit) {
+bool read_line(int lun, std::string_view& line) {
   unit& u = input_unit(lun);
   if (u.stepped_back) {
     u.stepped_back = false;
@@ -264,7 +270,7 @@ bool read_line(int lun, std::string_view& line, line_limit limit) {
   }
   // A prompt or a message is seen before the answer is typed.
   if (lun == console_in) flush_console_output();
-  if (!get_line(u, limit)) {
+  if (!get_line(u)) {
     if (std::ferror(u.file)) fail(severity::io_error, io_reason("cannot read " + u.name, errno));
     line = {};
     return false;
@@ -277,12 +283,19 @@ bool read_line(int lun, std::string_view& line, line_limit limit) {
 
 bool read_line(int lun, std::string& line) {
   std::string_view view;
-  const bool got = read_line(lun, view, line_limit::cut);
+  const bool got = read_line(lun, view);
   line.assign(view);
   return got;
 }
 
 bool last_line_cut(int lun) { return input_unit(lun).line_cut; }
+
+void fail_line_too_long(int lun, std::string_view reader, rt::code_location where) {
+  fail(severity::out_of_bounds,
+       line_origin(lun) + " is longer than " + std::to_string(max_line_kept) + " characters, more than " +
+           std::string(reader) + " takes",
+       where);
+}
 
 void step_back(int lun) {
   unit& u = lun == console_in ? console_input_unit() : connected_unit(lun, "step back");

@@ -18,6 +18,7 @@ void skip(int lunit, int nlines) {
                rt::end_of_input_message(lunit, "where a line is still expected (" + std::to_string(k - 1) + " of " +
                                                    std::to_string(nlines) + " lines to skip passed)"));
     }
+    if (rt::last_line_cut(lunit)) rt::fail_line_too_long(lunit, "a line read");
   }
 }
 

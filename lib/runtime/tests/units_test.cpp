@@ -165,6 +165,7 @@ TEST(Units, ALongLineKeepsItsFirstPartOnlyAndSaysItWasCut) {
     rt::step_back(46);
     ASSERT_TRUE(rt::read_line(46, line));
     EXPECT_EQ(rt::last_line_cut(46), c.cut);
+    // The next read passes over the rest of the long line.
     const bool more = rt::read_line(46, line);
     EXPECT_EQ(more, !c.line_end.empty());
     if (more) {
@@ -276,7 +277,7 @@ TEST(Units, AReadThatStopsAtTheLimitDoesNotWaitForTheLineEnd) {
   const std::string name = "/dev/fd/" + std::to_string(fds[0]);
   rt::open_input(53, name);
   std::string_view line;
-  ASSERT_TRUE(rt::read_line(53, line, rt::line_limit::stop));
+  ASSERT_TRUE(rt::read_line(53, line));
   EXPECT_TRUE(rt::last_line_cut(53));
   EXPECT_EQ(line.size(), rt::max_line_kept);
   rt::close_unit(53);

@@ -30,7 +30,7 @@ inline void assign_text(std::string& buf, std::string_view value) {
 
 // Read the next line of `lun` into the fixed-length buffer `buf` (a longer line
 // is cut, a shorter one padded). Returns false at the end of the file, leaving
-// `buf` unchanged.
+// `buf` unchanged. A line longer than max_line_kept ends the run (units.hpp).
 bool read_text(int lun, std::string& buf);
 
 // The same, where a line is still expected: the end of the file is an

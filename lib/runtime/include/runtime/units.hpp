@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/code_location.hpp"
+
 namespace rt {
 
 inline constexpr int console_in = 5;
@@ -54,27 +56,30 @@ void open_input(int lun, std::string_view name);
 // run; QUITTING!", status 1) before anything of the file is touched.
 void open_output(int lun, std::string_view name);
 
-// The most a line read keeps: the rest of a longer line is read and discarded
-// as it streams, so that memory stays bounded whatever the input.
+// The most a line read keeps. A longer line is read no further than that (it
+// may never end: a stream without line ends), so that memory and time stay
+// bounded whatever the input; last_line_cut tells, and the readers of the
+// suite then end the run (fail_line_too_long).
 inline constexpr std::size_t max_line_kept = std::size_t(1) << 20;
 
-// What a read does with a line longer than max_line_kept: `cut` reads the rest
-// of it and discards it; `stop` stops reading at the limit (the rest may never
-// end: a stream without line ends), for a reader that refuses such a line.
-// Either way last_line_cut tells.
-enum class line_limit { cut, stop };
-
 // Read the next line of `lun` (a file unit or console_in); the line end is
-// removed and at most max_line_kept characters are kept. `line` views the
-// unit's own buffer and stays valid until the next read or close of `lun`.
-// Returns false at the end of the file, with `line` empty.
-bool read_line(int lun, std::string_view& line, line_limit limit = line_limit::cut);
+// removed and at most max_line_kept characters are kept (the rest of a longer
+// line is passed over by the next read). `line` views the unit's own buffer
+// and stays valid until the next read or close of `lun`. Returns false at the
+// end of the file, with `line` empty.
+bool read_line(int lun, std::string_view& line);
 
 // The same, copied into `line`.
 bool read_line(int lun, std::string& line);
 
 // Whether the last line read from `lun` was longer than max_line_kept.
 bool last_line_cut(int lun);
+
+// End the run for the line read last from `lun`, longer than max_line_kept:
+// "line 4 of m2.ctl is longer than 1048576 characters, more than READER
+// takes" (status 4). `reader` says which read: "a free-form read".
+[[noreturn]] void fail_line_too_long(int lun, std::string_view reader,
+                                     rt::code_location where = rt::code_location::current());
 
 // Step `lun` back one line: the next read returns the line read last again
 // (whatever the file is: a regular file, a pipe, a terminal). Only the most
