@@ -200,7 +200,7 @@ case $scenario in
     check "second run's refusal line" grep -qF "The results file $results is being written by another run; QUITTING!" second.console
     check "first run: status 0 (got $first_status)" test "$first_status" = 0
     check "the first run's whole report" cmp -s alone.out "$results"
-    check "no NUL byte" bash -c "! tr -d '\\000' <'$results' | cmp -s - '$results' || true; test \$(tr -cd '\\000' <'$results' | wc -c) = 0"
+    check "no NUL byte" test "$(tr -cd '\000' <"$results" | wc -c)" = 0
     ;;
   early_failure)
     fresh
