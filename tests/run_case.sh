@@ -22,11 +22,58 @@
 #   expected/stderr_contains optional: texts that must each appear in the error stream, one a line
 #   expected/stderr_empty  optional: present when the error stream must be empty
 #
-# The project root is the folder above the one holding this script.
+# Any other entry in the case folder or in expected/ (a misspelled name, a stray
+# file) fails the case, and so does a case without expected/status or
+# expected/stdout. A case whose expected status is not 0 must check its error
+# stream: with at least one text in expected/stderr_contains, or with
+# expected/stderr_empty.
+#
+# PROGRAM and CASE_DIR may be relative to the current folder. The project root is
+# the folder above the one holding this script.
 set -u
 program=$1
 case_dir=$2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The program runs in a working folder of its own: both paths are made absolute
+# first (a program name without a slash is looked up on PATH as usual).
+if [[ $program == */* ]]; then
+  program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program") || exit 1
+fi
+case_dir=$(cd "$case_dir" && pwd) || { echo "case folder $2 does not exist"; exit 1; }
+
+# check_entries FOLDER PREFIX KNOWN...: every entry of FOLDER must be one of KNOWN,
+# each written NAME (a file) or NAME/ (a folder); an entry of another name or kind
+# is named with PREFIX (the folder's place in the case).
+check_entries() {
+  local folder=$1 prefix=$2 entry name known bad=0
+  shift 2
+  while IFS= read -r -d '' entry; do
+    name=${entry##*/}
+    [ -d "$entry" ] && name=$name/
+    for known in "$@"; do [ "$name" = "$known" ] && continue 2; done
+    echo "unknown entry in the case: $prefix$name"
+    bad=1
+  done < <(find "$folder" -mindepth 1 -maxdepth 1 -print0)
+  return $bad
+}
+entries_ok=1
+check_entries "$case_dir" "" stdin stdin_from files/ files_from setup expected/ || entries_ok=0
+if [ -d "$case_dir/expected" ]; then
+  check_entries "$case_dir/expected" expected/ status stdout files/ absent stderr_contains stderr_empty ||
+    entries_ok=0
+fi
+for need in expected/status expected/stdout; do
+  if [ ! -f "$case_dir/$need" ]; then echo "the case has no $need"; entries_ok=0; fi
+done
+if [ $entries_ok = 1 ] && [ "$(tr -d '[:space:]' <"$case_dir/expected/status")" != 0 ] &&
+   [ ! -f "$case_dir/expected/stderr_empty" ] &&
+   ! grep -q . "$case_dir/expected/stderr_contains" 2>/dev/null; then
+  echo "the expected status is not 0, but the case does not check the error stream" \
+       "(expected/stderr_contains with a text, or expected/stderr_empty)"
+  entries_ok=0
+fi
+[ $entries_ok = 1 ] || exit 1
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -39,8 +86,7 @@ if [ -f "$case_dir/files_from" ]; then
   done <"$case_dir/files_from"
 fi
 if [ -f "$case_dir/setup" ]; then
-  setup=$(cd "$case_dir" && pwd)/setup
-  if ! (cd "$work" && bash "$setup"); then
+  if ! (cd "$work" && bash "$case_dir/setup"); then
     echo "setup script failed"
     exit 1
   fi
