@@ -216,9 +216,12 @@ TEST(format_fixed_single, agrees_with_the_rule_for_any_width_and_sign) {
       const bool zero = exact.find_first_not_of("0.") == std::string::npos;
       const bool sign = v < 0.0F && !zero;
       for (int w = 1; w <= 12; ++w) {
-        std::string body = integer == "0" ? "" : integer;
-        if (body.empty() && w >= d + 2 + (sign ? 1 : 0)) body = "0";
-        body = (sign ? "-" : "") + body + "." + decimals;
+        // A zero integer part shows as "0" only where the field has room for it.
+        const bool leading_zero = integer != "0" || w >= d + 2 + (sign ? 1 : 0);
+        std::string body = sign ? "-" : "";
+        if (leading_zero) body += integer;
+        body += ".";
+        body += decimals;
         const std::string expected = body.size() > static_cast<std::size_t>(w)
                                          ? std::string(static_cast<std::size_t>(w), '*')
                                          : std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
