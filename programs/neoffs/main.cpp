@@ -12,6 +12,7 @@
 
 #include "geo/neoffs_f.hpp"
 #include "runtime/failure.hpp"
+#include "runtime/elementary.hpp"
 #include "runtime/fixed_fields.hpp"
 #include "runtime/list_input.hpp"
 #include "runtime/list_output.hpp"
@@ -97,10 +98,10 @@ int main() {
     rt::write_line(nu_out, values_line(" Ref. lat, long. = ", {alat_ref, along_ref}));
     rt::write_line(nu_out, values_line(" vlat, vlong = ", {vlat, vlong}));
     rt::write_line(nu_out, values_line(" Using Richter tables: Distance north, east, dist (km) = ",
-                                       {vn, ve, resultant(vn, ve)}));
+                                       {vn, ve, rt::hypot_s(double(vn), double(ve))}));
 
     sphere_offsets(vlat, vlong, alat_ref, along_ref, vn, ve);
     rt::write_line(nu_out, values_line(" Using sphere approx : Distance north, east, dist (km) = ",
-                                       {vn, ve, resultant(vn, ve)}));
+                                       {vn, ve, rt::hypot_s(double(vn), double(ve))}));
   }
 }
