@@ -30,6 +30,7 @@
 #include <limits>
 #include <string_view>
 
+#include "geo/max_segments.hpp"
 #include "geo/neoffs_f.hpp"
 #include "recent_values.hpp"
 #include "runtime/constants.hpp"
@@ -55,8 +56,8 @@ struct segment_angles {
   float cos_dip;
 };
 
-// As many segments as a fault of rupgeom has, and more.
-constexpr std::size_t kept_segments = 16;
+// The segment values kept: those of every segment of a fault of max_segments.
+constexpr auto kept_segments = static_cast<std::size_t>(max_segments);
 
 // The free-form text of a segment's two bounds on the distance trace, as
 // "s2_jb s1_jb" (each at most 15 characters).
