@@ -12,6 +12,7 @@
 #include "runtime/units.hpp"
 #include "text/get_lun.hpp"
 #include "text/rc_subs.hpp"
+#include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
 #include "text/upstr.hpp"
 
@@ -119,9 +120,7 @@ void open_f_out(int& nu_out, std::string& f_out_name) {
     buffer = rt::blanks(80);
     rt::read_text_required(nu_in, buffer);
     text::trim_c(buffer, nc_buf);
-    std::string buf_stop = buffer.substr(0, 4);
-    text::upstr(buf_stop);
-    if (buf_stop == "STOP") {
+    if (text::is_stop_line(buffer)) {
       rt::close_unit(nu_in);
       rt::close_unit(nu_out);
       rt::stop(0);
