@@ -6,13 +6,13 @@
 // then groups of a title line, the reference latitude and longitude and the
 // point's latitude and longitude (degrees, east positive, free form), up to a
 // title that starts with STOP.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "geo/neoffs_f.hpp"
-#include "runtime/failure.hpp"
+#include "neoffs_lines.hpp"
 #include "runtime/elementary.hpp"
+#include "runtime/failure.hpp"
 #include "runtime/fixed_fields.hpp"
 #include "runtime/list_input.hpp"
 #include "runtime/list_output.hpp"
@@ -22,20 +22,6 @@
 #include "text/control_file_opening.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
-
-namespace {
-
-// A results line: the label, then each value as a blank and a 10-column field
-// with 5 decimals.
-std::string values_line(std::string_view label, std::initializer_list<float> values) {
-  rt::record line;
-  line.text(label);
-  for (const float v : values) line.blanks(1).fixed(v, 10, 5);
-  return line.str();
-}
-
-
-}  // namespace
 
 int main() {
   rt::trace_scope scope("neoffs");
