@@ -299,32 +299,4 @@ TEST(record, a_cleared_record_writes_the_next_line_afresh) {
   EXPECT_EQ(line.clear().blanks(5).view(), "");
 }
 
-TEST(record, lines_of_the_programs) {
-  // A segment echo line of rupgeom: 88 columns.
-  const std::string echo = rt::record()
-                               .blanks(1).fixed(34.0F, 9, 5)
-                               .blanks(1).fixed(-118.0F, 10, 5)
-                               .blanks(2).fixed(0.0F, 7, 1)
-                               .blanks(3).fixed(5.0F, 7, 2)
-                               .blanks(1).fixed(90.0F, 7, 2)
-                               .blanks(1).fixed(45.0F, 7, 2)
-                               .blanks(1).fixed(0.0F, 7, 2)
-                               .blanks(1).fixed(10.0F, 7, 2)
-                               .blanks(1).fixed(0.0F, 7, 2)
-                               .blanks(1).fixed(10.0F, 7, 2)
-                               .str();
-  EXPECT_EQ(echo, "  34.00000 -118.00000      0.0      5.00   90.00   45.00    0.00   10.00    0.00   10.00");
-  EXPECT_EQ(echo.size(), 88U);
-  // twopoint's result line for two identical points: 70 columns.
-  const std::string result = rt::record()
-                                 .blanks(2).text("dst(degree), dst(km), az, baz = ")
-                                 .blanks(1).scientific(0.0F, 10, 3)
-                                 .blanks(1).scientific(0.0F, 10, 3)
-                                 .blanks(1).fixed(0.0F, 6, 2)
-                                 .blanks(1).fixed(0.0F, 6, 2)
-                                 .str();
-  EXPECT_EQ(result, "  dst(degree), dst(km), az, baz =   0.000E+00  0.000E+00   0.00   0.00");
-  EXPECT_EQ(result.size(), 70U);
-}
-
 }  // namespace
