@@ -115,7 +115,8 @@ int main() {
   text::write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
   rt::write_line(nu_out, "!Reference Point and Fault orientation");
   rt::write_line(nu_out, segment_header_line);
-  std::array<float, geo::max_segments> N_ref{}, E_ref{}, elev_ref{}, h_ref{}, strike_f{}, dip_f{}, s1{}, s2{}, w1{}, w2{};
+  std::array<float, geo::max_segments> N_ref{}, E_ref{}, elev_ref{}, h_ref{}, strike_f{}, dip_f{}, s1{}, s2{}, w1{},
+      w2{};
   for (std::size_t k = 0; k < static_cast<std::size_t>(n_f); ++k) {
     const int i = static_cast<int>(k) + 1;
     rt::read_list(nu_ctl, {&N_ref[k], &E_ref[k], &elev_ref[k], &h_ref[k], &strike_f[k], &dip_f[k], &s1[k], &s2[k],
@@ -147,7 +148,8 @@ int main() {
   rt::write_line(nu_out, "!");
   rt::write_line(nu_out, column_header_line(n_f));
 
-  std::array<float, geo::max_segments> d_cd2f_segs{}, d_c_segs{}, d_jb_segs{}, rx_nga_segs{}, ry0_nga_segs{}, az_jb_segs{};
+  std::array<float, geo::max_segments> d_cd2f_segs{}, d_c_segs{}, d_jb_segs{}, rx_nga_segs{}, ry0_nga_segs{},
+      az_jb_segs{};
   std::array<int, geo::max_segments> icase_jb_segs{};
   std::string buf = rt::blanks(buf_length);
   // One record for every station, sized once for the whole line.
