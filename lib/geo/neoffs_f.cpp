@@ -21,6 +21,7 @@
 #include <limits>
 
 #include "geo/longitude_turns.hpp"
+#include "geo/max_segments.hpp"
 #include "recent_values.hpp"
 #include "runtime/constants.hpp"
 #include "runtime/elementary.hpp"
@@ -103,8 +104,9 @@ struct latitude_factors {
   float a;
 };
 
-// As many reference points as a fault of rupgeom has, and more.
-constexpr std::size_t kept_references = 16;
+// The reference-latitude factors kept: those of every segment's reference
+// point of a fault of max_segments.
+constexpr auto kept_references = static_cast<std::size_t>(max_segments);
 
 }  // namespace
 
@@ -170,8 +172,9 @@ void locate(std::span<const float> xx, int n, float x, int& j) {
   int jl = 0;
   int ju = n + 1;
   const bool ascnd = at(n) >= at(1);
-  // The halving is written as two selections rather than a branch: which half
-  // holds x is not predictable from one station to the next.
+  // Each halving keeps the half that holds x. neoffs_f calls this only for a
+  // reference latitude whose factors it has not kept, once for the stations
+  // that follow, so the form of the step is not a matter of speed.
   while (ju - jl > 1) {
     const int jm = (ju + jl) / 2;
     const bool upper = ascnd == (x >= at(jm));

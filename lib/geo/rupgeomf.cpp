@@ -30,6 +30,7 @@
 #include <limits>
 #include <string_view>
 
+#include "geo/max_segments.hpp"
 #include "geo/neoffs_f.hpp"
 #include "recent_values.hpp"
 #include "runtime/constants.hpp"
@@ -43,21 +44,9 @@ namespace geo {
 
 namespace {
 
-// Square, in double, of the difference of two single values.
+// Difference, in double, of two single values.
 // p, q (in): the two values, km.
-double sq_diff(float p, float q) {
-  const double diff = double(p) - double(q);
-  return diff * diff;
-}
-
-// Square, in double, of a single value.
-// v (in): the value, km.
-double square(float v) { return double(v) * double(v); }
-
-// Length of a vector from the squares of its two components, the sum rounded
-// to single before the root (and the root rounded to single).
-// p_sq, q_sq (in): the squared components, km^2, 0 or more.
-float hypot_single(double p_sq, double q_sq) { return rt::sqrt_s(rt::sp(p_sq + q_sq)); }
+double diff(float p, float q) { return double(p) - double(q); }
 
 // Sines and cosines of a segment's strike and dip (in radians, rounded).
 struct segment_angles {
@@ -67,8 +56,8 @@ struct segment_angles {
   float cos_dip;
 };
 
-// As many segments as a fault of rupgeom has, and more.
-constexpr std::size_t kept_segments = 16;
+// The segment values kept: those of every segment of a fault of max_segments.
+constexpr auto kept_segments = static_cast<std::size_t>(max_segments);
 
 // The free-form text of a segment's two bounds on the distance trace, as
 // "s2_jb s1_jb" (each at most 15 characters).
@@ -96,25 +85,25 @@ void find_h(float rx, float rz, float w1, float w2, float s1, float s2, float& h
   // rows: the difference is rounded when stored.
   if (rx <= s1 && rz <= w1) {  // 1: beyond the top edge, before s1
     icase = 7;
-    h = hypot_single(sq_diff(w1, rz), sq_diff(s1, rx));
+    h = rt::hypot_s(diff(w1, rz), diff(s1, rx));
   } else if (rz <= w1 && rx >= s1 && rx <= s2) {  // 2: beyond the top edge
     icase = 4;
     h = rt::sp(double(w1) - double(rz));
   } else if (rx >= s2 && rz <= w1) {  // 3: beyond the top edge, after s2
     icase = 1;
-    h = hypot_single(sq_diff(w1, rz), sq_diff(rx, s2));
+    h = rt::hypot_s(diff(w1, rz), diff(rx, s2));
   } else if (rx >= s2 && rz >= w1 && rz <= w2) {  // 4: after s2
     icase = 2;
     h = rt::sp(double(rx) - double(s2));
   } else if (rx >= s2 && rz >= w2) {  // 5: beyond the bottom edge, after s2
     icase = 3;
-    h = hypot_single(sq_diff(rz, w2), sq_diff(rx, s2));
+    h = rt::hypot_s(diff(rz, w2), diff(rx, s2));
   } else if (rz >= w2 && rx >= s1 && rx <= s2) {  // 6: beyond the bottom edge
     icase = 6;
     h = rt::sp(double(rz) - double(w2));
   } else if (rz >= w2 && rx <= s1) {  // 7: beyond the bottom edge, before s1
     icase = 9;
-    h = hypot_single(sq_diff(rz, w2), sq_diff(s1, rx));
+    h = rt::hypot_s(diff(rz, w2), diff(s1, rx));
   } else if (rx <= s1 && rz >= w1 && rz <= w2) {  // 8: before s1
     icase = 8;
     h = rt::sp(double(s1) - double(rx));
@@ -211,8 +200,8 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
   find_h(rx_jb, rz_jb, w1_jb, w2_jb, s1_jb, s2_jb, h_jb, icase_jb);
 
   // Slant distances: the sum under each root is rounded before the root.
-  d_cd2f = hypot_single(square(h_cd2f), square(ry));
-  d_c = hypot_single(square(h_c), square(ry));
+  d_cd2f = rt::hypot_s(double(h_cd2f), double(ry));
+  d_c = rt::hypot_s(double(h_c), double(ry));
   d_jb = h_jb;
 
   // az_jb: the angle, in the surface-projection frame, of the station seen from

@@ -1,6 +1,17 @@
-// Trimmed text, in the eight steps of the suite's trimming rule. The steps are
-// kept apart (first the blank-only end, then tabs, then both ends) because a
-// trailing tab is content for the first scan and a blank after the second.
+// Trimmed text, in eight steps (columns counted from 1):
+//   1. nend, the last column that is not a blank (a tab is not a blank here);
+//      none: the count is 0 and the buffer is left as it is;
+//   2. every tab in columns 1 to nend becomes a blank;
+//   3. nchar2, the last column of 1 to nend that is still not a blank;
+//   4. none (only blanks and tabs): the count is 0, the tabs now blanks;
+//   5. first, the first column that is not a blank;
+//   6. columns first to nchar2 move to column 1;
+//   7. the columns after them, up to nend, become blanks (those beyond nend
+//      already are);
+//   8. the count is nchar2 - first + 1.
+// The steps are kept apart (first the blank-only end, then tabs, then both
+// ends) because a trailing tab is content for the first scan and a blank after
+// the second: the columns blanked in step 7 reach to nend, past a trailing tab.
 //
 // The buffers trimmed are mostly blank padding (a 200-column input line holds a
 // station line of some 40 characters), so the scans for the last non-blank

@@ -1,17 +1,17 @@
 // angconv: converts angles given as degrees, minutes and seconds into decimal
 // degrees, typed one at a time on the console or for a whole station list.
-#include <cmath>
 #include <string>
 
+#include "angconv_lines.hpp"
 #include "dms.hpp"
 #include "runtime/failure.hpp"
 #include "runtime/file_identity.hpp"
-#include "runtime/fixed_fields.hpp"
 #include "runtime/list_input.hpp"
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
 #include "text/get_lun.hpp"
 #include "text/rc_subs.hpp"
+#include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
 #include "text/upstr.hpp"
 
@@ -29,17 +29,6 @@ bool extension_is_in(const std::string& f_out, int nc_f_out) {
   int nc_ext = 0;
   text::trim_c(ext, nc_ext);
   return ext.compare(0, 2, "IN") == 0;
-}
-
-// The integer part of v (truncated toward zero) in an integer field of width w;
-// a value beyond any integer the field could show, or NaN, fills it with asterisks.
-void integer_part(rt::record& line, float v, int w) {
-  const double t = std::trunc(double(v));
-  if (!(std::fabs(t) < 1e15)) {
-    line.text(std::string(static_cast<std::size_t>(w), '*'));
-  } else {
-    line.integer(static_cast<long long>(t), w);
-  }
 }
 
 // Asks for the output-file name until one is acceptable and opens it; the
@@ -76,14 +65,8 @@ void open_f_out(int& nu_out, std::string& f_out_name) {
       rt::close_unit(nu_out);
       rt::stop(0);
     }
-    rt::write_line(rt::console_out, rt::record().text(" Degrees = ").blanks(1).fixed(degrees, 10, 5).str());
-    rt::record line;
-    line.blanks(1);
-    integer_part(line, d, 4);
-    line.text("d").blanks(1);
-    integer_part(line, am, 2);
-    line.text("m").blanks(1).fixed(s, 5, 2).text("s = ").blanks(1).fixed(degrees, 10, 5).text(" degrees");
-    rt::write_line(nu_out, line.str());
+    rt::write_line(rt::console_out, console_degrees_line(degrees));
+    rt::write_line(nu_out, entry_line(d, am, s, degrees));
   }
 }
 
@@ -119,9 +102,7 @@ void open_f_out(int& nu_out, std::string& f_out_name) {
     buffer = rt::blanks(80);
     rt::read_text_required(nu_in, buffer);
     text::trim_c(buffer, nc_buf);
-    std::string buf_stop = buffer.substr(0, 4);
-    text::upstr(buf_stop);
-    if (buf_stop == "STOP") {
+    if (text::is_stop_line(buffer)) {
       rt::close_unit(nu_in);
       rt::close_unit(nu_out);
       rt::stop(0);
@@ -132,13 +113,7 @@ void open_f_out(int& nu_out, std::string& f_out_name) {
 
     const float alat = dms_to_degrees(alatd, alatm, alats);
     const float along = dms_to_degrees(alongd, alongm, alongs);
-
-    // A code longer than four characters keeps its first four (stacode holds them).
-    const int nc_code = nc_stacode < 4 ? nc_stacode : 4;
-    std::string sta_out = rt::blanks(4);
-    sta_out.replace(static_cast<std::size_t>(4 - nc_code), static_cast<std::size_t>(nc_code), stacode, 0,
-                    static_cast<std::size_t>(nc_code));
-    rt::write_line(nu_out, rt::record().text(sta_out).blanks(1).fixed(alat, 9, 5).blanks(1).fixed(along, 10, 5).str());
+    rt::write_line(nu_out, station_degrees_line(stacode, nc_stacode, alat, along));
   }
 }
 

@@ -6,11 +6,12 @@
 // then groups of a title line, the reference latitude and longitude and the
 // point's latitude and longitude (degrees, east positive, free form), up to a
 // title that starts with STOP.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "geo/neoffs_f.hpp"
+#include "neoffs_lines.hpp"
+#include "runtime/elementary.hpp"
 #include "runtime/failure.hpp"
 #include "runtime/fixed_fields.hpp"
 #include "runtime/list_input.hpp"
@@ -21,20 +22,6 @@
 #include "text/control_file_opening.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
-
-namespace {
-
-// A results line: the label, then each value as a blank and a 10-column field
-// with 5 decimals.
-std::string values_line(std::string_view label, std::initializer_list<float> values) {
-  rt::record line;
-  line.text(label);
-  for (const float v : values) line.blanks(1).fixed(v, 10, 5);
-  return line.str();
-}
-
-
-}  // namespace
 
 int main() {
   rt::trace_scope scope("neoffs");
@@ -97,10 +84,10 @@ int main() {
     rt::write_line(nu_out, values_line(" Ref. lat, long. = ", {alat_ref, along_ref}));
     rt::write_line(nu_out, values_line(" vlat, vlong = ", {vlat, vlong}));
     rt::write_line(nu_out, values_line(" Using Richter tables: Distance north, east, dist (km) = ",
-                                       {vn, ve, resultant(vn, ve)}));
+                                       {vn, ve, rt::hypot_s(double(vn), double(ve))}));
 
     sphere_offsets(vlat, vlong, alat_ref, along_ref, vn, ve);
     rt::write_line(nu_out, values_line(" Using sphere approx : Distance north, east, dist (km) = ",
-                                       {vn, ve, resultant(vn, ve)}));
+                                       {vn, ve, rt::hypot_s(double(vn), double(ve))}));
   }
 }

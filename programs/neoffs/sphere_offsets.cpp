@@ -22,7 +22,3 @@ void sphere_offsets(float vlat, float vlong, float alat_ref, float along_ref, fl
   const double dlong = geo::reduce_longitude_turns(double(vlong) - double(along_ref));
   ve = rt::sp(dlong * double(dtor) * double(rt::cos_s(m)) * radius);
 }
-
-float resultant(float vn, float ve) {
-  return rt::sqrt_s(rt::sp(double(vn) * double(vn) + double(ve) * double(ve)));
-}

@@ -1,5 +1,4 @@
-// North and east offsets of a point on a sphere of radius earth_radius_km, and
-// the resultant of a north and an east offset.
+// North and east offsets of a point on a sphere of radius earth_radius_km.
 #pragma once
 
 // vlat, vlong (in): the point, degrees (longitude east positive).
@@ -7,7 +6,3 @@
 // vn, ve (out): km north and east of the reference point; the north offset is
 //   independent of latitude, the east offset taken at the mean latitude.
 void sphere_offsets(float vlat, float vlong, float alat_ref, float along_ref, float& vn, float& ve);
-
-// The single-precision length of the offset (vn, ve), km: the sum of squares
-// rounded to single, then its square root rounded to single.
-float resultant(float vn, float ve);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geo/max_segments.hpp"
 #include "geo/neoffs_f.hpp"
 #include "geo/rupgeommf.hpp"
 #include "ref2sta.hpp"
@@ -92,10 +93,11 @@ int main() {
   int n_f = 0;
   rt::read_list(nu_ctl, {&n_f});
   rt::write_line(nu_out, rt::list_line().num(n_f).str());
-  // The segment arrays hold 10 entries and every station needs at least one segment.
-  if (n_f < 1 || n_f > max_segments) {
+  // The segment arrays hold geo::max_segments entries and every station needs
+  // at least one segment.
+  if (n_f < 1 || n_f > geo::max_segments) {
     rt::refuse({rt::list_line().text(" n_f = ").num(n_f).str(),
-            " The number of fault segments must be from 1 to 10; QUITTING!"},
+            " The number of fault segments must be from 1 to " + std::to_string(geo::max_segments) + "; QUITTING!"},
            {nu_out, nu_ctl});
   }
 
@@ -113,7 +115,8 @@ int main() {
   text::write_cmnts2skip(nu_out, cmnts2skip, nc_cmnts2skip);
   rt::write_line(nu_out, "!Reference Point and Fault orientation");
   rt::write_line(nu_out, segment_header_line);
-  std::array<float, max_segments> N_ref{}, E_ref{}, elev_ref{}, h_ref{}, strike_f{}, dip_f{}, s1{}, s2{}, w1{}, w2{};
+  std::array<float, geo::max_segments> N_ref{}, E_ref{}, elev_ref{}, h_ref{}, strike_f{}, dip_f{}, s1{}, s2{}, w1{},
+      w2{};
   for (std::size_t k = 0; k < static_cast<std::size_t>(n_f); ++k) {
     const int i = static_cast<int>(k) + 1;
     rt::read_list(nu_ctl, {&N_ref[k], &E_ref[k], &elev_ref[k], &h_ref[k], &strike_f[k], &dip_f[k], &s1[k], &s2[k],
@@ -145,8 +148,9 @@ int main() {
   rt::write_line(nu_out, "!");
   rt::write_line(nu_out, column_header_line(n_f));
 
-  std::array<float, max_segments> d_cd2f_segs{}, d_c_segs{}, d_jb_segs{}, rx_nga_segs{}, ry0_nga_segs{}, az_jb_segs{};
-  std::array<int, max_segments> icase_jb_segs{};
+  std::array<float, geo::max_segments> d_cd2f_segs{}, d_c_segs{}, d_jb_segs{}, rx_nga_segs{}, ry0_nga_segs{},
+      az_jb_segs{};
+  std::array<int, geo::max_segments> icase_jb_segs{};
   std::string buf = rt::blanks(buf_length);
   // One record for every station, sized once for the whole line.
   rt::record record(static_cast<std::size_t>(report_line_columns(n_f)));

@@ -8,9 +8,6 @@
 
 #include "runtime/fixed_fields.hpp"
 
-// Capacity of the segment arrays: a fault has 1 to 10 segments.
-inline constexpr int max_segments = 10;
-
 // The 88-character labels above the segment echo lines.
 extern const std::string_view segment_header_line;
 
@@ -23,7 +20,7 @@ extern const std::string_view segment_header_line;
 // The twenty lines that explain the results, each written at its own length.
 extern const std::array<std::string_view, 20> results_comment_block;
 
-// The labels above the station records for n_f segments (1 to 10):
+// The labels above the station records for n_f segments (1 to geo::max_segments):
 // 172 + 69 n_f characters, each label ending where its column ends.
 [[nodiscard]] std::string column_header_line(int n_f);
 
@@ -40,7 +37,8 @@ inline constexpr int segment_block_columns = 69;
 // N_sta, E_sta (in): station coordinates; elev_sta (in): elevation, m.
 // r_ref2sta_horiz, r_ref2sta_slant (in): distances from segment 1's reference point, km.
 // d_cd2f, d_c, d_jb, rx_nga, ry0_nga (in): whole-fault r_rup, r_cmpbl, r_jb, rx_nga, ry0_nga, km.
-// n_f (in): number of segments, 1 to 10; the per-segment arrays (in) hold entries 1 to n_f.
+// n_f (in): number of segments, 1 to geo::max_segments; the per-segment arrays
+//   (in) hold entries 1 to n_f.
 // line (out): the record.
 void station_record(int ista, std::string_view sta_info, float N_sta, float E_sta, float elev_sta,
                     float r_ref2sta_horiz, float r_ref2sta_slant, float d_cd2f, float d_c, float d_jb, float rx_nga,

@@ -7,7 +7,6 @@
 
 #include "fault_corners.hpp"
 #include "runtime/failure.hpp"
-#include "runtime/fixed_fields.hpp"
 #include "runtime/list_input.hpp"
 #include "runtime/list_output.hpp"
 #include "runtime/text_buffer.hpp"
@@ -16,6 +15,7 @@
 #include "text/skip.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
+#include "tracemap_lines.hpp"
 
 int main() {
   rt::trace_scope scope("tracemap");
@@ -87,37 +87,10 @@ int main() {
       first_group = false;
     }
 
-    rt::assign_text(fault_info[1], rt::record()
-                                       .text("ref_lat=")
-                                       .blanks(1)
-                                       .fixed(alat_ref, 7, 3)
-                                       .blanks(1)
-                                       .text("ref_long=")
-                                       .blanks(1)
-                                       .fixed(along_ref, 8, 3)
-                                       .str());
-    rt::assign_text(fault_info[2], rt::record().text("ref_depth=").blanks(1).fixed(depth, 6, 3).str());
-    rt::assign_text(fault_info[3], rt::record()
-                                       .text("strike=")
-                                       .blanks(1)
-                                       .fixed(strike, 6, 1)
-                                       .blanks(1)
-                                       .text("dip=")
-                                       .blanks(1)
-                                       .fixed(dip, 5, 1)
-                                       .str());
-    rt::assign_text(fault_info[4], rt::record()
-                                       .text("s1, s2=")
-                                       .blanks(1)
-                                       .fixed(s[0], 5, 1)
-                                       .blanks(1)
-                                       .fixed(s[1], 5, 1)
-                                       .text("; w1, w2=")
-                                       .blanks(1)
-                                       .fixed(w[0], 5, 1)
-                                       .blanks(1)
-                                       .fixed(w[1], 5, 1)
-                                       .str());
+    rt::assign_text(fault_info[1], reference_point_text(alat_ref, along_ref));
+    rt::assign_text(fault_info[2], reference_depth_text(depth));
+    rt::assign_text(fault_info[3], orientation_text(strike, dip));
+    rt::assign_text(fault_info[4], extent_text(s, w));
 
     fault_corners(alat_ref, along_ref, strike, dip, s, w, vlat, vlong);
 
@@ -129,18 +102,7 @@ int main() {
       int nc_fault_info = 0;
       text::trim_c(text, nc_fault_info);
       const auto k = static_cast<std::size_t>(iorder[static_cast<std::size_t>(i - 1)] - 1);
-      rt::write_line(nu_col, rt::record()
-                                 .blanks(6)
-                                 .integer(i, 1)
-                                 .blanks(1)
-                                 .fixed(vlat[k], 8, 4)
-                                 .blanks(1)
-                                 .fixed(vlong[k], 9, 4)
-                                 .blanks(1)
-                                 .text("\"")
-                                 .text(rt::head(text, nc_fault_info))
-                                 .text("\"")
-                                 .str());
+      rt::write_line(nu_col, vertex_line(i, vlat[k], vlong[k], rt::head(text, nc_fault_info)));
     }
     rt::write_line(nu_col, rt::list_line().str());
   }

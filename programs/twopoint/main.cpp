@@ -13,7 +13,6 @@
 #include "distazdp.hpp"
 #include "geo/distaz.hpp"
 #include "runtime/failure.hpp"
-#include "runtime/fixed_fields.hpp"
 #include "runtime/list_input.hpp"
 #include "runtime/list_output.hpp"
 #include "runtime/precision.hpp"
@@ -23,30 +22,7 @@
 #include "text/skip.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
-
-namespace {
-
-// The 70-column result line of one distance computation.
-std::string result_line(float rdeg, float rkm, float az, float baz) {
-  return rt::record()
-      .blanks(2)
-      .text("dst(degree), dst(km), az, baz = ")
-      .blanks(1)
-      .scientific(rdeg, 10, 3)
-      .blanks(1)
-      .scientific(rkm, 10, 3)
-      .blanks(1)
-      .fixed(az, 6, 2)
-      .blanks(1)
-      .fixed(baz, 6, 2)
-      .str();
-}
-
-// Free-form lines of one point: the read values, and the same rounded to single.
-std::string point_line(double alat, double along) { return rt::list_line().num(alat).num(along).str(); }
-std::string point_line(float alat, float along) { return rt::list_line().num(alat).num(along).str(); }
-
-}  // namespace
+#include "twopoint_lines.hpp"
 
 int main() {
   rt::trace_scope scope("twopoint");
@@ -73,8 +49,7 @@ int main() {
   // Set before the read: a null value or a slash on line 4 leaves it as it is.
   float sign_west_longitude = 0.0f;
   rt::read_list(nu_ctl, {&sign_west_longitude});
-  const std::string setting =
-      rt::record().blanks(1).text(" sign_west_longitude = ").blanks(1).fixed(sign_west_longitude, 5, 1).str();
+  const std::string setting = setting_line(sign_west_longitude);
   rt::write_line(rt::console_out, setting);
   rt::write_line(nu_out, setting);
 

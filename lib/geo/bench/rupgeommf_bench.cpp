@@ -9,11 +9,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "geo/max_segments.hpp"
 #include "geo/rupgeommf.hpp"
 
 namespace {
 
-constexpr int max_segments = 10;
+using geo::max_segments;
 
 // A fault of up to ten cartesian segments end to end along a strike of 30
 // degrees, dipping 60 degrees, and a station that moves on a grid around it so
@@ -66,7 +67,7 @@ void bm_rupgeommf(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * nflts, benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(bm_rupgeommf)->Arg(1)->Arg(10);
+BENCHMARK(bm_rupgeommf)->Arg(1)->Arg(max_segments);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "float_checks.hpp"
+#include "geo/max_segments.hpp"
 #include "geo/rupgeommf.hpp"
 #include "runtime/units.hpp"
 
@@ -17,7 +18,7 @@ namespace {
 
 using geo_test::nan_f;
 
-constexpr std::size_t max_segments = 10;
+constexpr auto max_segments = static_cast<std::size_t>(geo::max_segments);
 
 struct segment {
   float N_ref, E_ref, elev_ref, h_ref, strike_f, dip_f, w1, w2, s1, s2;

@@ -216,9 +216,12 @@ TEST(format_fixed_single, agrees_with_the_rule_for_any_width_and_sign) {
       const bool zero = exact.find_first_not_of("0.") == std::string::npos;
       const bool sign = v < 0.0F && !zero;
       for (int w = 1; w <= 12; ++w) {
-        std::string body = integer == "0" ? "" : integer;
-        if (body.empty() && w >= d + 2 + (sign ? 1 : 0)) body = "0";
-        body = (sign ? "-" : "") + body + "." + decimals;
+        // A zero integer part shows as "0" only where the field has room for it.
+        const bool leading_zero = integer != "0" || w >= d + 2 + (sign ? 1 : 0);
+        std::string body = sign ? "-" : "";
+        if (leading_zero) body += integer;
+        body += ".";
+        body += decimals;
         const std::string expected = body.size() > static_cast<std::size_t>(w)
                                          ? std::string(static_cast<std::size_t>(w), '*')
                                          : std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
@@ -294,34 +297,6 @@ TEST(record, a_cleared_record_writes_the_next_line_afresh) {
   line.clear().text("x", 4).blanks(30).fixed(1.0F, 5, 1);
   EXPECT_EQ(line.view(), std::string("   x") + std::string(30, ' ') + "  1.0");
   EXPECT_EQ(line.clear().blanks(5).view(), "");
-}
-
-TEST(record, lines_of_the_programs) {
-  // A segment echo line of rupgeom: 88 columns.
-  const std::string echo = rt::record()
-                               .blanks(1).fixed(34.0F, 9, 5)
-                               .blanks(1).fixed(-118.0F, 10, 5)
-                               .blanks(2).fixed(0.0F, 7, 1)
-                               .blanks(3).fixed(5.0F, 7, 2)
-                               .blanks(1).fixed(90.0F, 7, 2)
-                               .blanks(1).fixed(45.0F, 7, 2)
-                               .blanks(1).fixed(0.0F, 7, 2)
-                               .blanks(1).fixed(10.0F, 7, 2)
-                               .blanks(1).fixed(0.0F, 7, 2)
-                               .blanks(1).fixed(10.0F, 7, 2)
-                               .str();
-  EXPECT_EQ(echo, "  34.00000 -118.00000      0.0      5.00   90.00   45.00    0.00   10.00    0.00   10.00");
-  EXPECT_EQ(echo.size(), 88U);
-  // twopoint's result line for two identical points: 70 columns.
-  const std::string result = rt::record()
-                                 .blanks(2).text("dst(degree), dst(km), az, baz = ")
-                                 .blanks(1).scientific(0.0F, 10, 3)
-                                 .blanks(1).scientific(0.0F, 10, 3)
-                                 .blanks(1).fixed(0.0F, 6, 2)
-                                 .blanks(1).fixed(0.0F, 6, 2)
-                                 .str();
-  EXPECT_EQ(result, "  dst(degree), dst(km), az, baz =   0.000E+00  0.000E+00   0.00   0.00");
-  EXPECT_EQ(result.size(), 70U);
 }
 
 }  // namespace

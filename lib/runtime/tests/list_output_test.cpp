@@ -182,19 +182,6 @@ TEST(list_line, blanks_between_items) {
   for (const auto& c : cases) EXPECT_EQ(c.line.str(), c.expected) << c.what;
 }
 
-TEST(list_line, lines_of_the_programs) {
-  // The second distance trace line of rupgeomf for region 2 and 12.5, 10, 0, 2.5, 3.
-  EXPECT_EQ(rt::list_line().num(2).num(12.5F).num(10.0F).num(0.0F).num(2.5F).num(3.0F).str(),
-            " 2 12.5000000 10.0000000 0.00000000E+00 2.50000000 3.00000000");
-  // A segment refusal of rupgeom: the text has its own leading blank.
-  EXPECT_EQ(rt::list_line().text(" i, s1, s2 = ").num(2).num(5.0F).num(5.0F).str(),
-            "  i, s1, s2 =  2 5.00000000 5.00000000");
-  EXPECT_EQ(rt::list_line().text(" Computing az_jb in rupgeomf, icase_jb /= 1-9; QUIT!").str(),
-            "  Computing az_jb in rupgeomf, icase_jb /= 1-9; QUIT!");
-  // twopoint's double-precision echo of a point.
-  EXPECT_EQ(rt::list_line().num(35.0).num(-118.5).str(), " 35.00000000000000 -118.5000000000000");
-}
-
 // A line reused call after call, as the distance trace is: each line is what a
 // fresh line gives, whatever a longer line before it left in the storage.
 TEST(list_line, a_cleared_line_writes_the_next_line_afresh) {

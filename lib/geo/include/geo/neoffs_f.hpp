@@ -22,6 +22,11 @@ bool neoffs_f_covers(float alat_ref);
 //   first reduced by whole turns into (-180, 180] degrees.
 // Both offsets are NaN for a reference latitude the tables do not cover (no
 // table row is read).
+// Keeps the two table factors of the last geo::max_segments reference
+// latitudes from call to call, in storage of its own (a function-local
+// static). The results are the same whether the factors were kept or not, but
+// the storage is shared by every caller: not for use from several threads at
+// once.
 void neoffs_f(float alat_sta, float along_sta, float alat_ref, float along_ref, float& d_sta_n, float& d_sta_e);
 
 // Table position of a value, by bisection in a monotonic table.

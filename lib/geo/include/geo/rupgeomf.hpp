@@ -19,6 +19,11 @@ void find_h(float rx, float rz, float w1, float w2, float s1, float s2, float& h
 
 // All distance measures of one station against one segment; writes the two
 // distance_trace lines on the console on every call.
+// Keeps values from call to call, in storage of its own (function-local
+// statics): the sines and cosines of the strike and dip and the trace text of
+// s2, s1 for the last geo::max_segments segments, and the trace line. The
+// results are the same whether a value was kept or not, but the storage is
+// shared by every caller: not for use from several threads at once.
 // cartesian_coordinates (in): true for km north and east, false for latitude
 //   and longitude in degrees.
 // N_sta, E_sta (in): station, degrees (longitude east positive) or km.

@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "geo/max_segments.hpp"
+
 namespace geo {
 
 // Measures of one station against every segment (rupgeomf, segment 1 first)
@@ -11,6 +13,8 @@ namespace geo {
 // values of 0 or more, each starting from 10000.0 and replaced only by a
 // strictly smaller value (never by a NaN); az_jb and icase_jb are the last
 // segment's.
+// Through rupgeomf and neoffs_f it keeps values from call to call in storage
+// shared by every caller: not for use from several threads at once.
 // cartesian_coordinates (in): coordinate mode of the station and the segments.
 // N_sta, E_sta (in): station, degrees (longitude east positive) or km.
 // elev_sta (in): station elevation, m, positive up.
@@ -19,7 +23,9 @@ namespace geo {
 //   is the datum of h_ref). The down-dip limits come before the along-strike
 //   limits, as in rupgeomf.
 // nflts (in): number of segments, 1 to the size of every array; another count
-//   is an index out of bounds and ends the run.
+//   is an index out of bounds and ends the run. A fault of more than
+//   max_segments segments gets the same results, but rupgeomf and neoffs_f
+//   then recompute for every station the values they would keep.
 // h_min_c (in): minimum depth below the station for r_cmpbl, km.
 // icase_jb (out): the last segment's region code.
 // d_jb, az_jb, rx_nga, ry0_nga, d_cd2f (out): the whole fault's r_jb, az_jb,

@@ -37,6 +37,12 @@ double tan_dp(double x);
 double atan_dp(double x);
 double atan2_dp(double y, double x, rt::code_location where = rt::code_location::current());
 
+// Length of the vector (a, b), single precision: the squares and their sum in
+// double from the double components, the sum rounded once to single, then its
+// single square root (sqrt_s). A caller widens single values, or forms their
+// difference in double, before the call. Inline for the same reason as sqrt_s.
+inline float hypot_s(double a, double b, rt::code_location where = rt::code_location::current());
+
 // The failure of a square root of a negative number.
 [[noreturn]] void fail_sqrt(rt::code_location where);
 
@@ -44,5 +50,7 @@ inline float sqrt_s(float x, rt::code_location where) {
   if (double(x) < 0.0) fail_sqrt(where);
   return sp(std::sqrt(double(x)));
 }
+
+inline float hypot_s(double a, double b, rt::code_location where) { return sqrt_s(sp(a * a + b * b), where); }
 
 }  // namespace rt
