@@ -20,9 +20,13 @@ opened_file open_results_file(int nu_ctl, std::string_view f_ctl, std::size_t f_
   trim_c(out.name, out.nc);
   if (out.nc == 0) rt::refuse({std::string(blank_name_message)}, {nu_ctl});
   const std::string name(out.trimmed());
-  // The report's first line would cut the control file.
+  // The report's first line would cut the control file, or the answers the
+  // console input is still read from.
   if (rt::same_file(name, f_ctl)) {
     rt::refuse({" The results file " + name + " is the control file; QUITTING!"}, {nu_ctl});
+  }
+  if (rt::same_file_as_descriptor(name, 0)) {
+    rt::refuse({" The results file " + name + " is the console input; QUITTING!"}, {nu_ctl});
   }
   get_lun(out.lun);
   rt::open_output(out.lun, name);

@@ -65,6 +65,10 @@ TEST(OpenResultsFileDeathTest, NameCutTrimmedOrRefused) {
        " The results file ctl.txt is the control file; QUITTING!\n", ""},
       {"the control file through ..", "sub/../ctl.txt\n", 30, 1,
        " The results file sub/../ctl.txt is the control file; QUITTING!\n", ""},
+      {"the console input by its name", "answers.txt\n", 30, 1,
+       " The results file answers.txt is the console input; QUITTING!\n", ""},
+      {"the console input through a link", "link.txt\n", 30, 1,
+       " The results file link.txt is the console input; QUITTING!\n", ""},
   };
   const std::string answers = "the answers\n";
   for (const auto& c : cases) {
