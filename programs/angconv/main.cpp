@@ -32,7 +32,8 @@ bool extension_is_in(const std::string& f_out, int nc_f_out) {
 }
 
 // Asks for the output-file name until one is acceptable and opens it; the
-// name is kept in `f_out_name`.
+// name is kept in `f_out_name`. A name of the file the console input is read
+// from (`angconv <answers.txt`) is refused.
 void open_f_out(int& nu_out, std::string& f_out_name) {
   rt::write_line(rt::console_out, " Enter f_out: ");
   std::string f_out = rt::blanks(40);
@@ -49,8 +50,12 @@ void open_f_out(int& nu_out, std::string& f_out_name) {
       break;
     }
   }
-  text::get_lun(nu_out);
   f_out_name = rt::head(f_out, nc_f_out);
+  // Checked before the file is opened, so the answers stay as they were.
+  if (rt::same_file_as_descriptor(f_out_name, 0)) {
+    rt::refuse({" The results file " + f_out_name + " is the console input; QUITTING!"}, {});
+  }
+  text::get_lun(nu_out);
   rt::open_output(nu_out, f_out_name);
 }
 

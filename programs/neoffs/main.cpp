@@ -19,7 +19,8 @@
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
 #include "sphere_offsets.hpp"
-#include "text/control_file_opening.hpp"
+#include "text/open_control_file.hpp"
+#include "text/open_results_file.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
 
@@ -27,23 +28,15 @@ int main() {
   rt::trace_scope scope("neoffs");
   rt::start_console();
 
-  std::string f_in;
-  int nc_f_in = 0;
-  int nu_in = 0;
-  std::string f_out;
-  int nc_f_out = 0;
-  int nu_out = 0;
+  const auto [f_in, nc_f_in, nu_in] = text::open_control_file(
+      " Enter name of control file (cr = NEOFFS.CTL; CTL-BRK to quit): ", "neoffs.ctl",
+      text::default_test::first_four, 30);
+  rt::write_line(rt::console_out, rt::list_line().text(rt::head(f_in, nc_f_in)).str());
   std::string skipped;  // lines 1 and 3 hold any text
+  rt::read_text_required(nu_in, skipped);
   // A blank line 2 names no file: refuse the run rather than invent a name.
-  text::open_control_and_results(
-      {" Enter name of control file (cr = NEOFFS.CTL; CTL-BRK to quit): ", "neoffs.ctl",
-       text::default_test::first_four, 30, 30,
-       " The output file name on line 2 of the control file is blank; QUITTING!"},
-      [&skipped](int nu, std::string_view name) {
-        rt::write_line(rt::console_out, rt::list_line().text(name).str());
-        rt::read_text_required(nu, skipped);
-      },
-      f_in, nc_f_in, nu_in, f_out, nc_f_out, nu_out);
+  const auto [f_out, nc_f_out, nu_out] = text::open_results_file(
+      nu_in, rt::head(f_in, nc_f_in), 30, " The output file name on line 2 of the control file is blank; QUITTING!");
 
   rt::read_text_required(nu_in, skipped);
 

@@ -25,7 +25,8 @@
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
 #include "station_line.hpp"
-#include "text/control_file_opening.hpp"
+#include "text/open_control_file.hpp"
+#include "text/open_results_file.hpp"
 #include "text/skipcmnt.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
@@ -56,30 +57,25 @@ int main() {
   std::vector<std::string> cmnts2skip(cmnts2skip_lines, rt::blanks(cmnts2skip_length));
   int nc_cmnts2skip = 0;
 
-  std::string f_ctl;
-  int nc_f_ctl = 0;
-  int nu_ctl = 0;
-  std::string f_out;
-  int nc_f_out = 0;
-  int nu_out = 0;
-  text::open_control_and_results(
-      {" Enter name of control file (enter = RUPGEOM.CTL; CTL-BRK to quit): ", "rupgeom.ctl",
-       text::default_test::whole_answer, f_ctl_length, f_out_length, " The output file name is blank; QUITTING!"},
-      [&](int nu, std::string_view) {
-        text::skipcmnt(nu, cmnts2skip, nc_cmnts2skip);
-        std::string date_ctl_in = rt::blanks(date_ctl_in_length);
-        int nc_date_ctl_in = 0;
-        rt::read_text_required(nu, date_ctl_in);
-        text::trim_c(date_ctl_in, nc_date_ctl_in);
-        // Both sides are trimmed, so blank padding makes them equal only when identical.
-        if (rt::head(date_ctl_in, nc_date_ctl_in) != date_ctl_correct) {
-          rt::refuse({" The control file has the wrong date; the proper date is " + std::string(date_ctl_correct),
-                      "Update your control file and rerun the program!"},
-                     {nu});
-        }
-        text::skipcmnt(nu, cmnts2skip, nc_cmnts2skip);
-      },
-      f_ctl, nc_f_ctl, nu_ctl, f_out, nc_f_out, nu_out);
+  const auto [f_ctl, nc_f_ctl, nu_ctl] = text::open_control_file(
+      " Enter name of control file (enter = RUPGEOM.CTL; CTL-BRK to quit): ", "rupgeom.ctl",
+      text::default_test::whole_answer, f_ctl_length);
+
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+  std::string date_ctl_in = rt::blanks(date_ctl_in_length);
+  int nc_date_ctl_in = 0;
+  rt::read_text_required(nu_ctl, date_ctl_in);
+  text::trim_c(date_ctl_in, nc_date_ctl_in);
+  // Both sides are trimmed, so blank padding makes them equal only when identical.
+  if (rt::head(date_ctl_in, nc_date_ctl_in) != date_ctl_correct) {
+    rt::refuse({" The control file has the wrong date; the proper date is " + std::string(date_ctl_correct),
+                "Update your control file and rerun the program!"},
+               {nu_ctl});
+  }
+  text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);
+
+  const auto [f_out, nc_f_out, nu_out] = text::open_results_file(nu_ctl, rt::head(f_ctl, nc_f_ctl), f_out_length,
+                                                                  " The output file name is blank; QUITTING!");
   rt::write_line(nu_out, " Output of program Rupgeom, using control file " + std::string(rt::head(f_ctl, nc_f_ctl)));
 
   text::skipcmnt(nu_ctl, cmnts2skip, nc_cmnts2skip);

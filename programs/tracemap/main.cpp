@@ -11,7 +11,8 @@
 #include "runtime/list_output.hpp"
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
-#include "text/control_file_opening.hpp"
+#include "text/open_control_file.hpp"
+#include "text/open_results_file.hpp"
 #include "text/skip.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
@@ -23,22 +24,15 @@ int main() {
 
   // Dialogue: a blank answer (the whole of it) takes the default name. Head of
   // the control file: two lines of text, the output name, one line.
-  std::string f_ctl;
-  int nc_f_ctl = 0;
-  int nu_ctl = 0;
-  std::string f_col;
-  int nc_f_col = 0;
-  int nu_col = 0;
-  text::open_control_and_results(
-      {" Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
-       text::default_test::whole_answer, 300, 300, " Line 3 of the control file names no output file; QUITTING!"},
-      [](int nu, std::string_view name) {
-        std::string echo = " ";
-        echo += name;
-        rt::write_line(rt::console_out, echo);
-        text::skip(nu, 2);
-      },
-      f_ctl, nc_f_ctl, nu_ctl, f_col, nc_f_col, nu_col);
+  const auto [f_ctl, nc_f_ctl, nu_ctl] = text::open_control_file(
+      " Enter name of control file (cr = TRACEMAP.CTL; CTL-BRK to quit): ", "tracemap.ctl",
+      text::default_test::whole_answer, 300);
+  std::string echo = " ";
+  echo += rt::head(f_ctl, nc_f_ctl);
+  rt::write_line(rt::console_out, echo);
+  text::skip(nu_ctl, 2);
+  const auto [f_col, nc_f_col, nu_col] = text::open_results_file(
+      nu_ctl, rt::head(f_ctl, nc_f_ctl), 300, " Line 3 of the control file names no output file; QUITTING!");
   rt::write_line(nu_col, " vertex      lat      long fault_info");
   text::skip(nu_ctl, 1);
 

@@ -18,7 +18,8 @@
 #include "runtime/precision.hpp"
 #include "runtime/text_buffer.hpp"
 #include "runtime/units.hpp"
-#include "text/control_file_opening.hpp"
+#include "text/open_control_file.hpp"
+#include "text/open_results_file.hpp"
 #include "text/skip.hpp"
 #include "text/stop_line.hpp"
 #include "text/trim_c.hpp"
@@ -28,22 +29,15 @@ int main() {
   rt::trace_scope scope("twopoint");
   rt::start_console();
 
-  std::string f_ctl;
-  int nc_f_ctl = 0;
-  int nu_ctl = 0;
-  std::string f_out;
-  int nc_f_out = 0;
-  int nu_out = 0;
+  const auto [f_ctl, nc_f_ctl, nu_ctl] = text::open_control_file(
+      " Enter name of control file (cr=TWOPOINT.CTL; CTL-BRK to quit): ", "twopoint.ctl",
+      text::default_test::first_four, 100);
+  rt::write_line(rt::console_out, rt::list_line().text(" Control file: ").text(rt::head(f_ctl, nc_f_ctl)).str());
+  text::skip(nu_ctl, 1);
   // A blank name line names no file: refuse the run rather than guess one.
-  text::open_control_and_results(
-      {" Enter name of control file (cr=TWOPOINT.CTL; CTL-BRK to quit): ", "twopoint.ctl",
-       text::default_test::first_four, 100, 100,
-       " The results-file name on line 2 of the control file is blank; QUITTING!"},
-      [](int nu, std::string_view name) {
-        rt::write_line(rt::console_out, rt::list_line().text(" Control file: ").text(name).str());
-        text::skip(nu, 1);
-      },
-      f_ctl, nc_f_ctl, nu_ctl, f_out, nc_f_out, nu_out);
+  const auto [f_out, nc_f_out, nu_out] =
+      text::open_results_file(nu_ctl, rt::head(f_ctl, nc_f_ctl), 100,
+                              " The results-file name on line 2 of the control file is blank; QUITTING!");
 
   text::skip(nu_ctl, 1);
   // Set before the read: a null value or a slash on line 4 leaves it as it is.
