@@ -7,6 +7,7 @@
 #include "station_line.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -107,6 +108,9 @@ station_line_status read_station_line(const std::string& buf, int nc_buf, const 
   if (!read_station_numbers_quick(rt::head(buf, nc_buf), N_sta, E_sta, elev_sta, iend)) {
     const station_line_status status = read_station_numbers_by_fields(buf, nc_buf, origin, N_sta, E_sta, elev_sta, iend);
     if (status != station_line_status::ok) return status;
+  }
+  if (!(std::isfinite(N_sta) && std::isfinite(E_sta) && std::isfinite(elev_sta))) {
+    return station_line_status::not_finite;
   }
 
   // The text begins with whatever separates it from the third number; trimming

@@ -14,6 +14,8 @@ enum class station_line_status {
   // The third number is not a plain number for the field reader, so the column
   // where the station text begins is unknown.
   third_number_unplaced,
+  // One of the three numbers is a NaN or an infinity, which no distance can use.
+  not_finite,
 };
 
 // buf (in): the trimmed station line; nc_buf (in): its significant length, 1 to 200.

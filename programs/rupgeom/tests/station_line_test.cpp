@@ -1,5 +1,5 @@
 // The one-pass reading of a station line against the general way (free-form
-// read, then the field reader).
+// read, then the field reader), and the refusal of numbers that are not finite.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -200,6 +200,37 @@ TEST_F(StationLine, QuickPathAgreesWithTheGeneralWayOnRandomLines) {
   }
   // Most structured lines are plain, so the comparison covers the one pass well.
   EXPECT_GT(decided, lines / 10);
+}
+
+TEST_F(StationLine, NumbersThatAreNotFiniteAreRefusedOnBothPaths) {
+  const struct {
+    const char* line;
+    station_line_status status;
+  } cases[] = {
+      {"nan 2 3 not a number", station_line_status::not_finite},
+      {"1 -NaN 3", station_line_status::not_finite},
+      {"1 2 nan", station_line_status::not_finite},
+      {"inf 2 3", station_line_status::not_finite},
+      {"1 -Infinity 3", station_line_status::not_finite},
+      {"1e39 2 3 beyond the single range", station_line_status::not_finite},
+      {"1,inf,3", station_line_status::not_finite},
+      // The field reader cannot place a third number it does not take.
+      {"1 2 -Infinity", station_line_status::third_number_unplaced},
+      {"1 2 1e39", station_line_status::third_number_unplaced},
+      // Still finite.
+      {"1e38 2 3", station_line_status::ok},
+      {"1 2 3", station_line_status::ok},
+  };
+  for (const auto& c : cases) {
+    const std::string buf = c.line;
+    float n = 0.0F, e = 0.0F, elev = 0.0F;
+    std::string cstring(60, ' ');
+    int nc_cstring = 0;
+    EXPECT_EQ(read_station_line(buf, static_cast<int>(buf.size()), {"station", 1, unconnected_unit}, n, e, elev,
+                                cstring, nc_cstring),
+              c.status)
+        << c.line;
+  }
 }
 
 }  // namespace
