@@ -7,6 +7,7 @@
 // then the station list up to a STOP line or the end of the file. The report
 // streams: each station line read gives one record written.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -117,18 +118,29 @@ int main() {
     const int i = static_cast<int>(k) + 1;
     rt::read_list(nu_ctl, {&N_ref[k], &E_ref[k], &elev_ref[k], &h_ref[k], &strike_f[k], &dip_f[k], &s1[k], &s2[k],
                            &w1[k], &w2[k]});
-    if (s1[k] >= s2[k]) {
+    // Every comparison with a NaN is false, so a NaN would pass the tests below
+    // and an infinity would reach the geometry. A segment spread over lines is
+    // named by the line its read ended on.
+    for (const float value : {N_ref[k], E_ref[k], elev_ref[k], h_ref[k], strike_f[k], dip_f[k], s1[k], s2[k], w1[k],
+                              w2[k]}) {
+      if (!std::isfinite(value)) {
+        rt::refuse({" Segment " + std::to_string(i) + " (" + rt::line_origin(nu_ctl) +
+                    "): a value is not a finite number; QUITTING!"},
+                   {nu_out, nu_ctl});
+      }
+    }
+    if (!(s1[k] < s2[k])) {
       rt::refuse({rt::list_line().text(" i, s1, s2 = ").num(i).num(s1[k]).num(s2[k]).str(),
               rt::list_line().text(" s1 >= s2; this is not allowed; QUITTING!").str()},
              {nu_out, nu_ctl});
     }
-    if (w1[k] >= w2[k]) {
+    if (!(w1[k] < w2[k])) {
       rt::refuse({rt::list_line().text(" i, w1, w2 = ").num(i).num(w1[k]).num(w2[k]).str(),
               rt::list_line().text(" w1 >= w2; this is not allowed; QUITTING!").str()},
              {nu_out, nu_ctl});
     }
-    // The north/east offset tables end at 70 degrees; beyond them (or for a
-    // NaN) no station of this segment could be placed.
+    // The north/east offset tables end at 70 degrees; beyond them no station
+    // of this segment could be placed.
     if (!cartesian_coords && !geo::neoffs_f_covers(N_ref[k])) {
       rt::refuse({rt::list_line().text(" i, N_ref = ").num(i).num(N_ref[k]).str(),
               " The reference latitude must lie from -70 to 70 degrees; QUITTING!"},
@@ -169,6 +181,10 @@ int main() {
       case station_line_status::third_number_unplaced:
         rt::refuse({" Station line " + std::to_string(ista) +
                     ": the elevation is not a plain number, so the station text cannot be placed; QUITTING!"},
+               {nu_ctl, nu_out});
+      case station_line_status::not_finite:
+        rt::refuse({" Station line " + std::to_string(ista) + " (" + rt::line_origin(nu_ctl) +
+                    "): a value is not a finite number; QUITTING!"},
                {nu_ctl, nu_out});
     }
 
