@@ -22,6 +22,7 @@
 #include <system_error>
 
 #include "runtime/failure.hpp"
+#include "runtime/quoted_text.hpp"
 #include "runtime/units.hpp"
 
 namespace rt {
@@ -220,7 +221,7 @@ class line_source {
     if (origin_ != nullptr) {
       return std::string(origin_->label) + " " + std::to_string(origin_->number) + ", " + line_origin(origin_->lun);
     }
-    return "internal line \"" + std::string(text_) + "\"";
+    return "internal line " + quoted_value(text_);
   }
 
   // The message for running out of input with `what` still expected.
@@ -246,7 +247,7 @@ class line_source {
 [[noreturn]] void fail_value(const line_source& source, std::size_t item, std::string_view text,
                              const char* what, rt::code_location where) {
   fail(severity::stray_character,
-       source.name() + ": item " + std::to_string(item) + ": \"" + std::string(text) + "\" " + what, where);
+       source.name() + ": item " + std::to_string(item) + ": " + quoted_value(text) + " " + what, where);
 }
 
 // Why a conversion for `target` was refused, for the failure message.

@@ -1,9 +1,10 @@
 // Field readers rcc, rcf, rci and their helper tabs_rmv.
 //
 // Notation: columns are counted from 1 as in the line itself. cstr is the
-// 500-column work copy; N the last column of its significant part; I1 the first
-// column of the field being looked at and i2 the column that ended it (a blank,
-// a comma, or N + 1); term the character that ended the previous field.
+// 500-column work copy of the kept line (the last line seen); N the last column
+// of its significant part; I1 the first column of the field being looked at and
+// i2 the column that ended it (a blank, a comma, or N + 1); term the character
+// that ended the previous field.
 #include "text/rc_subs.hpp"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -30,8 +32,6 @@ constexpr int work_length = 500;
 
 enum class field_result { found, no_field, empty_field };
 
-// The work copy lives on the stack: the field readers run three times for
-// every station line.
 using work_copy = std::array<char, work_length>;
 
 // Writes the over-long-line warning when NCSTR_IN exceeds the work copy;
@@ -44,63 +44,101 @@ bool line_too_long(std::string_view routine, int NCSTR_IN) {
   return true;
 }
 
+// The last line the readers saw, with the field boundaries found in it so far.
+// A caller reads several fields of one line in turn (angconv seven, rupgeom
+// three): each later field resumes the walk where the earlier ones left it
+// instead of copying and walking the line again from column 1. The line is
+// recognised by its content, not by where it lives: a buffer is refilled with
+// the next line of the same length at the same address.
+struct kept_line {
+  int ncstr = 0;                 // NCSTR_IN of the line (1 to 500; 0: no line kept)
+  std::size_t ncopy = 0;         // characters taken from CSTR_IN, min(NCSTR_IN, its size)
+  std::array<char, work_length> key{};  // those characters as given, to recognise the line
+  work_copy cstr{};              // the work copy: tabs as blanks, blanks beyond CSTR_IN
+  int N = 0;                     // last significant column
+  int walked = 0;                // fields walked so far
+  bool at_end = false;           // field `walked` reached the end of the line: it is the last
+  // Field K's first column I1 (label included) and the column i2 that ended it.
+  // Each field takes at least one column, so there are at most work_length + 1.
+  std::array<int, work_length + 1> first{};
+  std::array<int, work_length + 1> stop{};
+};
+
+// One per thread, so that readers on different threads do not share a line.
+thread_local kept_line kept;
+
+// Makes `kept` hold the line (NCSTR_IN from 1 to 500), keeping what it already
+// knows when it holds the same one.
+void keep_line(std::string_view CSTR_IN, int ncstr) {
+  const std::size_t ncopy = std::min(static_cast<std::size_t>(ncstr), CSTR_IN.size());
+  if (kept.ncstr == ncstr && kept.ncopy == ncopy &&
+      (ncopy == 0 || std::memcmp(kept.key.data(), CSTR_IN.data(), ncopy) == 0)) {
+    return;
+  }
+  kept.ncstr = ncstr;
+  kept.ncopy = ncopy;
+  // Only the first ncstr columns are ever looked at (the walk stops at or
+  // before the last significant one), so only they are set.
+  std::copy_n(CSTR_IN.begin(), ncopy, kept.key.begin());
+  for (std::size_t i = 0; i < ncopy; ++i) kept.cstr[i] = CSTR_IN[i] == '\t' ? ' ' : CSTR_IN[i];
+  std::fill(kept.cstr.begin() + static_cast<std::ptrdiff_t>(ncopy), kept.cstr.begin() + ncstr, ' ');
+  // End of the significant part: blanks and commas after it never form a field.
+  auto at = [](int col) { return kept.cstr[static_cast<std::size_t>(col - 1)]; };
+  int N = ncstr;
+  while (N >= 1 && (at(N) == ' ' || at(N) == ',')) --N;
+  kept.N = N;
+  kept.walked = 0;
+  kept.at_end = N < 1;
+}
+
+// Walks the kept line's next field, field walked + 1 (the walk is not at its end).
+void walk_next_field() {
+  auto at = [](int col) { return kept.cstr[static_cast<std::size_t>(col - 1)]; };
+  const int N = kept.N;
+  const int K = kept.walked + 1;
+  // Column N holds neither blank nor comma, and every i2 that ends a field
+  // before the last holds one of them, so each scan below stops at or before N.
+  const int previous_end = K == 1 ? 0 : kept.stop[static_cast<std::size_t>(K - 2)];
+  // The character that ended the previous field; a blank at the start of the line.
+  const char term = K == 1 ? ' ' : at(previous_end);
+  int I1 = previous_end + 1;
+  while (at(I1) == ' ') ++I1;
+  // After a field ended by a blank (or at the start of the line) one comma
+  // belongs to the separator; after a comma, a further comma ends an empty field.
+  if (at(I1) == ',' && term == ' ') {
+    ++I1;
+    while (at(I1) == ' ') ++I1;
+  }
+  // The field ends at the first blank or comma from I1 on, or after column N.
+  int col = I1;
+  while (col <= N && at(col) != ' ' && at(col) != ',') ++col;
+  kept.first[static_cast<std::size_t>(K - 1)] = I1;
+  kept.stop[static_cast<std::size_t>(K - 1)] = col;
+  kept.walked = K;
+  kept.at_end = col > N;
+}
+
 // Finds the KPARM-th field of the line (NCSTR_IN at most 500).
 // cstr (out): the work copy; value_first (out): first column of the value
 // text, after any field_label; field_end (out): i2, the column after the field.
-field_result find_field(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, work_copy& cstr, int& value_first,
+field_result find_field(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, const work_copy*& cstr, int& value_first,
                         int& field_end) {
-  const int ncstr = NCSTR_IN;
-  // Only the first ncstr columns are ever looked at (the scans below stop at
-  // or before the last significant one), so only they are set.
-  if (ncstr > 0) {
-    // Columns beyond CSTR_IN itself are blank.
-    const auto nwork = static_cast<std::size_t>(ncstr);
-    const std::size_t ncopy = std::min(nwork, CSTR_IN.size());
-    std::copy_n(CSTR_IN.begin(), ncopy, cstr.begin());
-    std::fill(cstr.begin() + static_cast<std::ptrdiff_t>(ncopy), cstr.begin() + static_cast<std::ptrdiff_t>(nwork),
-              ' ');
-  }
-  tabs_rmv(std::span<char>(cstr), ncstr);
-  auto at = [&cstr](int col) { return cstr[static_cast<std::size_t>(col - 1)]; };
+  // An empty line has no field, nor does a field number below 1.
+  if (NCSTR_IN < 1 || KPARM < 1) return field_result::no_field;
+  keep_line(CSTR_IN, NCSTR_IN);
+  while (kept.walked < KPARM && !kept.at_end) walk_next_field();
+  if (kept.walked < KPARM) return field_result::no_field;
 
-  // End of the significant part: blanks and commas after it never form a field.
-  int N = ncstr;
-  while (N >= 1 && (at(N) == ' ' || at(N) == ',')) --N;
-  if (N < 1) return field_result::no_field;
-  // A field number below 1 names no field.
-  if (KPARM < 1) return field_result::no_field;
-
-  // Column N holds neither blank nor comma, and every i2 that starts a further
-  // pass holds one of them, so each scan below stops at or before N.
-  int i2 = 0;
-  char term = ' ';
-  int I1 = 0;
-  for (int K = 1; K <= KPARM; ++K) {
-    I1 = i2 + 1;
-    while (at(I1) == ' ') ++I1;
-    // After a field ended by a blank (or at the start of the line) one comma
-    // belongs to the separator; after a comma, a further comma ends an empty field.
-    if (at(I1) == ',' && term == ' ') {
-      term = ',';
-      ++I1;
-      while (at(I1) == ' ') ++I1;
-    }
-    // The field ends at the first blank or comma from I1 on, or after column N.
-    int col = I1;
-    while (col <= N && at(col) != ' ' && at(col) != ',') ++col;
-    if (col > N && K < KPARM) return field_result::no_field;
-    i2 = col;
-    // A period, which absorbs no comma, once the field reached the end of the line.
-    term = i2 <= N ? at(i2) : '.';
-  }
-
+  int I1 = kept.first[static_cast<std::size_t>(KPARM - 1)];
+  const int i2 = kept.stop[static_cast<std::size_t>(KPARM - 1)];
   if (i2 == I1) return field_result::empty_field;
   for (int col = I1; col < i2; ++col) {
-    if (at(col) == '>') {
+    if (kept.cstr[static_cast<std::size_t>(col - 1)] == '>') {
       I1 = col + 1;
       break;
     }
   }
+  cstr = &kept.cstr;
   value_first = I1;
   field_end = i2;
   return field_result::found;
@@ -287,16 +325,17 @@ bool convert_integer(std::string_view text_in, int& value) {
 // walk and, for a field found, its value text (a view into cstr) and columns.
 // Returns false when the caller must return at once (ISTAT then says why, or
 // the line was too long and nothing changed).
-bool numeric_field_text(std::string_view routine, int KPARM, std::string_view CSTR_IN, int NCSTR_IN, work_copy& cstr,
+bool numeric_field_text(std::string_view routine, int KPARM, std::string_view CSTR_IN, int NCSTR_IN,
                         std::string_view& text, int& I1, int& i2, int& ISTAT) {
   if (line_too_long(routine, NCSTR_IN)) return false;
   ISTAT = 0;
+  const work_copy* cstr = nullptr;
   switch (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2)) {
     case field_result::no_field: ISTAT = 1; return false;
     case field_result::empty_field: ISTAT = 2; return false;
     case field_result::found: break;
   }
-  text = std::string_view(cstr.data(), cstr.size())
+  text = std::string_view(cstr->data(), cstr->size())
              .substr(static_cast<std::size_t>(I1 - 1), static_cast<std::size_t>(i2 - I1));
   return true;
 }
@@ -305,14 +344,14 @@ bool numeric_field_text(std::string_view routine, int KPARM, std::string_view CS
 
 void rcc(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, std::string& C, int& NC, int& ibgn, int& iend) {
   if (line_too_long("RCC", NCSTR_IN)) return;
-  work_copy cstr;
+  const work_copy* cstr = nullptr;
   int I1 = 0;
   int i2 = 0;
   if (find_field(KPARM, CSTR_IN, NCSTR_IN, cstr, I1, i2) != field_result::found) {
     NC = 0;
     return;
   }
-  rt::assign_text(C, std::string_view(cstr.data(), cstr.size()).substr(static_cast<std::size_t>(I1 - 1),
+  rt::assign_text(C, std::string_view(cstr->data(), cstr->size()).substr(static_cast<std::size_t>(I1 - 1),
                                                    static_cast<std::size_t>(i2 - I1)));
   NC = i2 - I1;
   ibgn = I1;
@@ -320,11 +359,10 @@ void rcc(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, std::string& C, int&
 }
 
 void rcf(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, float& F, int& ibgn, int& iend, int& ISTAT) {
-  work_copy cstr;
   std::string_view text;
   int I1 = 0;
   int i2 = 0;
-  if (!numeric_field_text("RCF", KPARM, CSTR_IN, NCSTR_IN, cstr, text, I1, i2, ISTAT)) return;
+  if (!numeric_field_text("RCF", KPARM, CSTR_IN, NCSTR_IN, text, I1, i2, ISTAT)) return;
   if (!convert_real(text, F)) {
     ISTAT = 3;
     return;
@@ -334,11 +372,10 @@ void rcf(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, float& F, int& ibgn,
 }
 
 void rci(int KPARM, std::string_view CSTR_IN, int NCSTR_IN, int& I, int& ibgn, int& iend, int& ISTAT) {
-  work_copy cstr;
   std::string_view text;
   int I1 = 0;
   int i2 = 0;
-  if (!numeric_field_text("RCI", KPARM, CSTR_IN, NCSTR_IN, cstr, text, I1, i2, ISTAT)) return;
+  if (!numeric_field_text("RCI", KPARM, CSTR_IN, NCSTR_IN, text, I1, i2, ISTAT)) return;
   if (!convert_integer(text, I)) {
     ISTAT = 3;
     return;

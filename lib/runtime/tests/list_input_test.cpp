@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/failure.hpp"
 #include "runtime/units.hpp"
 
 namespace {
@@ -337,6 +338,49 @@ TEST(FreeFormTextDeathTest, EndOfLineWithValueStillExpected) {
     EXPECT_EXIT(read3(c.line), ::testing::ExitedWithCode(12),
                 "internal line.*: the line ends where a value is still expected [(]item " + std::to_string(c.item) +
                     " of 3[)]");
+  }
+}
+
+// The message of a failure, caught before it ends the run.
+struct caught_failure {
+  std::string message;
+};
+
+std::string failure_message_of(std::string_view line) {
+  rt::set_failure_handler([](rt::severity, std::string_view message) { throw caught_failure{std::string(message)}; });
+  std::string message = "<no failure>";
+  try {
+    read3(line);
+  } catch (const caught_failure& f) {
+    message = f.message;
+  }
+  rt::set_failure_handler(nullptr);
+  return message;
+}
+
+// A bad value, and the internal line holding it, are quoted by their first
+// forty bytes, with control bytes and bytes above 127 escaped: a 1 MB value
+// gives a short message and an escape sequence never reaches the terminal.
+TEST(FreeFormText, BadValueIsQuotedShortAndEscaped) {
+  const std::string head = "\\x1b[2J" + std::string(36, 'x');
+  const struct {
+    const char* what;
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"short value as written", "1 2 3.0km", "internal line \"1 2 3.0km\": item 3: \"3.0km\" is not a real number"},
+      {"1 MB value with an escape", "\x1b[2J" + std::string(1 << 20, 'x'),
+       "internal line \"" + head + "...\": item 1: \"" + head + "...\" is not a real number"},
+      {"tabs in the internal line", "1\t2\tx", "internal line \"1\\x092\\x09x\": item 3: \"x\" is not a real number"},
+      {"byte above 127 in a short value", "1 \xff", "internal line \"1 \\xff\": item 2: \"\\xff\" is not a real number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string message = failure_message_of(c.line);
+    EXPECT_EQ(message, c.message);
+    for (const char b : message) {
+      EXPECT_TRUE(b >= 0x20 && b < 0x7f) << "byte " << static_cast<int>(static_cast<unsigned char>(b));
+    }
   }
 }
 

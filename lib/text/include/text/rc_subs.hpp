@@ -10,6 +10,12 @@
 // and converted. NCSTR_IN above 500 writes one warning line on the console and
 // changes nothing, ISTAT included. A field number below 1 names no field.
 //
+// The readers keep the last line they were given (its first NCSTR_IN
+// characters, compared by content) with the fields found in it so far, so that
+// reading several fields of one line walks it once. That state is one per
+// thread (thread_local): readers on different threads never share it, and a
+// caller on one thread sees the same results as with no state at all.
+//
 // ISTAT: 0 converted; 1 the line has fewer than KPARM fields (or none);
 // 2 the field is empty; 3 the value text is not a valid number or does not fit
 // the type.
