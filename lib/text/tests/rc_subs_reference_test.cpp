@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "reference_rc_subs.hpp"
+#include "runtime/units.hpp"
 #include "text/rc_subs.hpp"
 
 namespace {
@@ -63,14 +64,14 @@ void call_both(reader which, int KPARM, std::string_view line, int NCSTR_IN, out
     case reader::rcf: text::rcf(KPARM, line, NCSTR_IN, got.F, got.f_bgn, got.f_end, got.f_stat); break;
     case reader::rci: text::rci(KPARM, line, NCSTR_IN, got.I, got.i_bgn, got.i_end, got.i_stat); break;
   }
-  const std::string got_console = warns ? ::testing::internal::GetCapturedStdout() : "";
+  const std::string got_console = warns ? (rt::flush_console(), ::testing::internal::GetCapturedStdout()) : "";
   if (warns) ::testing::internal::CaptureStdout();
   switch (which) {
     case reader::rcc: reference::rcc(KPARM, line, NCSTR_IN, want.C, want.NC, want.c_bgn, want.c_end); break;
     case reader::rcf: reference::rcf(KPARM, line, NCSTR_IN, want.F, want.f_bgn, want.f_end, want.f_stat); break;
     case reader::rci: reference::rci(KPARM, line, NCSTR_IN, want.I, want.i_bgn, want.i_end, want.i_stat); break;
   }
-  const std::string want_console = warns ? ::testing::internal::GetCapturedStdout() : "";
+  const std::string want_console = warns ? (rt::flush_console(), ::testing::internal::GetCapturedStdout()) : "";
   EXPECT_EQ(got_console, want_console);
 }
 
