@@ -29,6 +29,11 @@
 #                       and nothing of the older report left
 #   endless_line        digits without a line end, for ever, where the first number is read:
 #                       status 4 once the line passes the limit
+#   domain_names_line   a number far beyond the range of sin and cos on the first item (angconv has
+#                       none: skipped): status 8, and the message names the item and its line
+#   bad_value_quoted    a bad first number of 1,000 characters holding an escape sequence:
+#                       status 4, a message of a short head of the value, the escape byte shown
+#                       as \x1b and never written raw
 #
 # The long runs repeat the example's items (stations, pairs, groups; angconv: typed entries)
 # until the report is some megabytes.
@@ -54,13 +59,15 @@ results=${name}_example.out
 expected=$root/programs/$name/tests/cases/example/expected
 example=$root/examples/$input
 
-# Lines of the example before its items, and the line of its first number.
+# Lines of the example before its items, and the line of its first number;
+# a change of the first item that no elementary function can take (line,
+# sed expression) and how the failure names it.
 case $name in
-  rupgeom) head_lines=20 first_number=8 ;;
-  twopoint) head_lines=5 first_number=4 ;;
-  neoffs) head_lines=3 first_number=5 ;;
-  tracemap) head_lines=4 first_number=6 ;;
-  angconv) head_lines=1 first_number=0 ;;
+  rupgeom) head_lines=20 first_number=8 huge_line=21 huge='s/-118.1711/1e30/' named="station 1, line 21 of $input" ;;
+  twopoint) head_lines=5 first_number=4 huge_line=7 huge='s/-118.5370/1e8/' named="pair 1, line 8 of $input" ;;
+  neoffs) head_lines=3 first_number=5 huge_line=6 huge='s/34.1484/1e30/' named="group 1, line 6 of $input" ;;
+  tracemap) head_lines=4 first_number=6 huge_line=6 huge='s/122.0/5e7/' named="group 1, line 6 of $input" ;;
+  angconv) head_lines=1 first_number=0 huge_line=0 ;;
 esac
 
 work=$(mktemp -d)
@@ -122,6 +129,26 @@ first_number_is() {
 ends_on_whole_line() { [ ! -s "$1" ] || [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" = '\n' ]; }
 
 case $scenario in
+  domain_names_line)
+    [ "$huge_line" = 0 ] && { echo "no elementary function in $name: skipped"; exit 77; }
+    fresh
+    sed -i "${huge_line}${huge}" "$input"
+    run
+    status=$?
+    check "status 8 (got $status)" test "$status" = 8
+    check "the item and its line named" grep -qF "(working on $named)" out.err
+    ;;
+  bad_value_quoted)
+    fresh
+    long_value=$(printf 'abc\033[2J%01000d' 0)
+    first_number_is "$long_value"
+    run
+    status=$?
+    check "status 4 (got $status)" test "$status" = 4
+    check "the head of the value, escaped" grep -qF '"abc\x1b[2J0000' out.err
+    check "no escape byte written" bash -c "! grep -q \$'\\033' out.err"
+    check "a short message" test "$(head -n 1 out.err | wc -c)" -lt 300
+    ;;
   console_closed)
     fresh
     long_input 20000

@@ -46,6 +46,7 @@ int main() {
   float vn = 0.0f, ve = 0.0f;
   std::string buf;
   int nc_buf = 0;
+  long n_group = 0;
   for (;;) {
     buf = rt::blanks(70);
     rt::read_text_required(nu_in, buf);
@@ -62,6 +63,8 @@ int main() {
 
     rt::read_list(nu_in, {&alat_ref, &along_ref});
     rt::read_list(nu_in, {&vlat, &vlong});
+    // A failure while this group is worked on names it and its line.
+    const rt::input_mark mark(nu_in, "group", ++n_group);
     // The tables end at 70 degrees; a reference point beyond them (or a NaN
     // latitude) has no table offsets, so the run stops before computing any.
     if (!geo::neoffs_f_covers(alat_ref)) {

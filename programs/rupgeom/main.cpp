@@ -170,6 +170,8 @@ int main() {
     text::trim_c(buf, nc_buf);
     if (text::is_stop_line(buf)) break;
     ++ista;
+    // A failure while this station is worked on names it and its line.
+    const rt::input_mark mark(nu_ctl, "station", ista);
 
     float N_sta = 0.0f, E_sta = 0.0f, elev_sta = 0.0f;
     switch (read_station_line(buf, nc_buf, {"station", ista, nu_ctl}, N_sta, E_sta, elev_sta, cstring, nc_cstring)) {

@@ -51,6 +51,7 @@ int main() {
   std::string buf = rt::blanks(80);
   bool first_group = true;
 
+  long n_group = 0;
   for (;;) {
     buf = rt::blanks(80);
     rt::read_text_required(nu_ctl, buf);
@@ -86,6 +87,8 @@ int main() {
     rt::assign_text(fault_info[3], orientation_text(strike, dip));
     rt::assign_text(fault_info[4], extent_text(s, w));
 
+    // A failure while this group is worked on names it and its line.
+    const rt::input_mark mark(nu_ctl, "group", ++n_group);
     fault_corners(alat_ref, along_ref, strike, dip, s, w, vlat, vlong);
 
     // The ring: top edge, bottom edge back, closed at corner 1. The row number
