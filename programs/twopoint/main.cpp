@@ -54,6 +54,7 @@ int main() {
   float rdeg = 0.0f, rkm = 0.0f, az = 0.0f, baz = 0.0f;
   std::string buf;
   int nc_buf = 0;
+  long n_pair = 0;
   for (;;) {
     buf = rt::blanks(60);
     rt::read_text_required(nu_ctl, buf);
@@ -64,14 +65,17 @@ int main() {
 
     text::trim_c(buf, nc_buf);
     if (text::is_stop_line(buf)) {
-      rt::write_line(rt::console_out, " Results written to " + std::string(rt::head(f_out, nc_f_out)));
       rt::close_unit(nu_ctl);
       rt::close_unit(nu_out);
+      // Announced once the close has written the report's last block.
+      rt::write_line(rt::console_out, " Results written to " + std::string(rt::head(f_out, nc_f_out)));
       rt::stop(0);
     }
 
     rt::read_list(nu_ctl, {&alat_1, &along_1});
     rt::read_list(nu_ctl, {&alat_2, &along_2});
+    // A failure while this pair is worked on names it and its line.
+    const rt::input_mark mark(nu_ctl, "pair", ++n_pair);
     rt::write_line(rt::console_out, point_line(alat_1, along_1));
     rt::write_line(rt::console_out, point_line(alat_2, along_2));
 
