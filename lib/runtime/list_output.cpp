@@ -106,15 +106,7 @@ inline int nine_digits(float a, digits::nine_text& text) {
   return k;
 }
 
-// The exponent part: E, sign, two digits; sign and three digits from 100 up.
-char* put_exponent(char* out, int k) {
-  const int m = k < 0 ? -k : k;
-  if (m < 100) *out++ = 'E';
-  *out++ = k < 0 ? '-' : '+';
-  if (m >= 100) *out++ = static_cast<char>('0' + m / 100);
-  put_pair(out, static_cast<std::uint32_t>(m % 100));
-  return out + 2;
-}
+using rt::digits::put_exponent;
 
 // NaN and the infinities; nullptr for a finite value.
 char* put_not_finite(char* out, bool is_nan, bool is_inf, bool negative) {
