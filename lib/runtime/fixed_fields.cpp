@@ -16,6 +16,7 @@
 #include "runtime/fixed_fields.hpp"
 
 #include "runtime/decimal_digits.hpp"
+#include "runtime/rounded_digits.hpp"
 
 #include <algorithm>
 #include <array>
@@ -171,14 +172,17 @@ void put_scientific(char* f, float v, int w, int d) {
     *p++ = '.';
     std::memset(p, '0', static_cast<std::size_t>(d));
     digits::put_exponent(p + d, 0);
+  } else if (d + 1 <= 19) {
+    char shown[24];
+    const int k = digits::rounded_digits(a, d + 1, shown);
+    *p++ = shown[0];
+    *p++ = '.';  // also for d = 0
+    std::memcpy(p, shown + 1, static_cast<std::size_t>(d));
+    digits::put_exponent(p + d, k);
   } else {
-    // std::to_chars writes "d.", the d digits and e+dd, exactly the columns
-    // left; for d = 0 it writes no point.
+    // More digits than the integer route holds: std::to_chars writes "d.", the
+    // d digits and e+dd, exactly the columns left.
     std::to_chars(p, f + w, a, std::chars_format::scientific, d);
-    if (d == 0) {
-      std::memmove(p + 2, p + 1, single_exponent_length);
-      p[1] = '.';
-    }
     p[2 + d] = 'E';
   }
 }
