@@ -16,6 +16,7 @@
 #include "runtime/fixed_fields.hpp"
 
 #include "runtime/decimal_digits.hpp"
+#include "runtime/rounded_digits.hpp"
 
 #include <algorithm>
 #include <array>
@@ -151,39 +152,39 @@ void put_fixed(char* f, double v, int w, int d, int sig) {
 
 namespace {
 
-// The exponent: E, sign and two digits; sign and three digits from 100 up.
-void put_exponent(std::string& out, int k) {
-  const int m = k < 0 ? -k : k;
-  if (m < 100) out += 'E';
-  out += k < 0 ? '-' : '+';
-  if (m >= 100) out += static_cast<char>('0' + m / 100);
-  out += static_cast<char>('0' + m / 10 % 10);
-  out += static_cast<char>('0' + m % 10);
-}
+// The exponent of a single value has two digits: E-45 to E+38.
+constexpr int single_exponent_length = 4;
 
 void put_scientific(char* f, float v, int w, int d) {
   if (d < 0) d = 0;
   if (put_not_finite(f, static_cast<double>(v), w)) return;
-  std::string body;
   const float a = std::fabs(v);
-  if (a == 0.0F) {  // either zero: 0., d zeros, E+00
-    body = "0.";
-    body.append(static_cast<std::size_t>(d), '0');
-    put_exponent(body, 0);
-  } else {
-    std::string sci(static_cast<std::size_t>(d) + 16, ' ');
-    const auto res = std::to_chars(sci.data(), sci.data() + sci.size(), a, std::chars_format::scientific, d);
-    const std::string_view s(sci.data(), static_cast<std::size_t>(res.ptr - sci.data()));
-    const std::size_t e_pos = s.find('e');
-    int k = 0;
-    std::from_chars(s.data() + e_pos + (s[e_pos + 1] == '+' ? 2 : 1), s.data() + s.size(), k);
-    if (std::signbit(v)) body += '-';
-    body += s[0];
-    body += '.';  // also for d = 0, where to_chars writes no point
-    if (d > 0) body.append(s.substr(2, e_pos - 2));
-    put_exponent(body, k);
+  const bool sign = std::signbit(v) && a != 0.0F;  // either zero is 0., d zeros, E+00
+  const int length = (sign ? 1 : 0) + 2 + d + single_exponent_length;
+  if (length > w) {
+    put_stars(f, w);
+    return;
   }
-  put_right(f, body.data(), body.size(), w);
+  char* p = f + (w - length);
+  if (sign) *p++ = '-';
+  if (a == 0.0F) {
+    *p++ = '0';
+    *p++ = '.';
+    std::memset(p, '0', static_cast<std::size_t>(d));
+    digits::put_exponent(p + d, 0);
+  } else if (d + 1 <= 19) {
+    char shown[24];
+    const int k = digits::rounded_digits(a, d + 1, shown);
+    *p++ = shown[0];
+    *p++ = '.';  // also for d = 0
+    std::memcpy(p, shown + 1, static_cast<std::size_t>(d));
+    digits::put_exponent(p + d, k);
+  } else {
+    // More digits than the integer route holds: std::to_chars writes "d.", the
+    // d digits and e+dd, exactly the columns left.
+    std::to_chars(p, f + w, a, std::chars_format::scientific, d);
+    p[2 + d] = 'E';
+  }
 }
 
 void put_integer(char* f, long long v, int w) {

@@ -9,10 +9,12 @@
 // exact conversion of std::to_chars with a precision: one double product
 // a * 10^(8-k) carries the nine digits with an error below 2E-7 units of the
 // last digit, which decides the rounding except within 1E-6 of a half; those
-// rare values (exact halves among them) take the exact conversion.
+// rare values (exact halves among them) take the exact route of
+// digits::rounded_digits, which gives the sixteen digits of a double too.
 #include "runtime/list_output.hpp"
 
 #include "runtime/decimal_digits.hpp"
+#include "runtime/rounded_digits.hpp"
 
 #include <algorithm>
 #include <array>
@@ -41,21 +43,6 @@ constexpr std::array<double, 61> powers_of_ten = {
     1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
 
 using rt::digits::put_pair;
-
-// Significant digits rounded to nearest (an exact half to the even digit) from
-// the exact binary value, by std::to_chars in scientific form. Writes `count`
-// digits to `digits` and returns the decimal exponent k of the first.
-template <typename real>
-int exact_digits(real a, int count, char* digits) {
-  char buf[number_room_size];
-  const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, count - 1);
-  digits[0] = buf[0];
-  std::memcpy(digits + 1, buf + 2, static_cast<std::size_t>(count - 1));  // after "d."
-  const char* e = buf + 1 + count;                                         // at 'e'
-  int k = 0;
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, k);
-  return k;
-}
 
 // Nine significant digits of a positive finite single value into `text`;
 // returns k.
@@ -100,21 +87,13 @@ inline int nine_digits(float a, digits::nine_text& text) {
     }
   }
   char exact[32];
-  const int k = exact_digits(a, 9, exact);
+  const int k = digits::rounded_digits(a, 9, exact);
   text.first = exact[0];
   std::memcpy(&text.rest, exact + 1, 8);
   return k;
 }
 
-// The exponent part: E, sign, two digits; sign and three digits from 100 up.
-char* put_exponent(char* out, int k) {
-  const int m = k < 0 ? -k : k;
-  if (m < 100) *out++ = 'E';
-  *out++ = k < 0 ? '-' : '+';
-  if (m >= 100) *out++ = static_cast<char>('0' + m / 100);
-  put_pair(out, static_cast<std::uint32_t>(m % 100));
-  return out + 2;
-}
+using rt::digits::put_exponent;
 
 // NaN and the infinities; nullptr for a finite value.
 char* put_not_finite(char* out, bool is_nan, bool is_inf, bool negative) {
@@ -201,7 +180,7 @@ char* put_list_real(char* out, double v) {
   if (a == 0.0) return put_zero(out, negative, 15);
   if (negative) *out++ = '-';
   char digits[32];
-  const int k = exact_digits(a, 16, digits);
+  const int k = digits::rounded_digits(a, 16, digits);
   return put_rounded(out, digits, 16, k, a >= 0.1 && a < 1e16);
 }
 

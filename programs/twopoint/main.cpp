@@ -55,12 +55,16 @@ int main() {
   std::string buf;
   int nc_buf = 0;
   long n_pair = 0;
+  // The lines of a group are formed in storage kept from group to group, so
+  // that a group allocates nothing.
+  rt::list_line title, point_1, point_2;
+  rt::record result;
   for (;;) {
-    buf = rt::blanks(60);
+    buf.assign(60, ' ');
     rt::read_text_required(nu_ctl, buf);
     // The title goes out untrimmed, all 60 columns, before it is tested.
-    rt::write_line(rt::console_out, rt::list_line().text(buf).str());
-    rt::write_line(nu_out, rt::list_line().str());
+    rt::write_line(rt::console_out, title.clear().text(buf).view());
+    rt::write_line(nu_out, title.clear().view());
     rt::write_line(nu_out, buf);
 
     text::trim_c(buf, nc_buf);
@@ -76,22 +80,23 @@ int main() {
     rt::read_list(nu_ctl, {&alat_2, &along_2});
     // A failure while this pair is worked on names it and its line.
     const rt::input_mark mark(nu_ctl, "pair", ++n_pair);
-    rt::write_line(rt::console_out, point_line(alat_1, along_1));
-    rt::write_line(rt::console_out, point_line(alat_2, along_2));
+    // Each point line is formed once, for the console and the results file.
+    rt::write_line(rt::console_out, point_line(point_1, alat_1, along_1));
+    rt::write_line(rt::console_out, point_line(point_2, alat_2, along_2));
 
     rt::write_line(nu_out, " Double precision: ");
-    rt::write_line(nu_out, point_line(alat_1, along_1));
-    rt::write_line(nu_out, point_line(alat_2, along_2));
+    rt::write_line(nu_out, point_1.view());
+    rt::write_line(nu_out, point_2.view());
     distazdp(sign_west_longitude, alat_1, along_1, alat_2, along_2, rdeg, rkm, az, baz);
-    rt::write_line(nu_out, result_line(rdeg, rkm, az, baz));
+    rt::write_line(nu_out, result_line(result, rdeg, rkm, az, baz));
 
     // The single block starts from the same points rounded to single precision.
     const float alat_1s = rt::sp(alat_1), along_1s = rt::sp(along_1);
     const float alat_2s = rt::sp(alat_2), along_2s = rt::sp(along_2);
     rt::write_line(nu_out, " Single precision: ");
-    rt::write_line(nu_out, point_line(alat_1s, along_1s));
-    rt::write_line(nu_out, point_line(alat_2s, along_2s));
+    rt::write_line(nu_out, point_line(point_1, alat_1s, along_1s));
+    rt::write_line(nu_out, point_line(point_2, alat_2s, along_2s));
     geo::distaz(sign_west_longitude, alat_1s, along_1s, alat_2s, along_2s, rdeg, rkm, az, baz);
-    rt::write_line(nu_out, result_line(rdeg, rkm, az, baz));
+    rt::write_line(nu_out, result_line(result, rdeg, rkm, az, baz));
   }
 }

@@ -7,8 +7,8 @@ std::string setting_line(float sign_west_longitude) {
   return rt::record().blanks(1).text(" sign_west_longitude = ").blanks(1).fixed(sign_west_longitude, 5, 1).str();
 }
 
-std::string result_line(float rdeg, float rkm, float az, float baz) {
-  return rt::record()
+std::string_view result_line(rt::record& line, float rdeg, float rkm, float az, float baz) {
+  return line.clear()
       .blanks(2)
       .text("dst(degree), dst(km), az, baz = ")
       .blanks(1)
@@ -19,8 +19,12 @@ std::string result_line(float rdeg, float rkm, float az, float baz) {
       .fixed(az, 6, 2)
       .blanks(1)
       .fixed(baz, 6, 2)
-      .str();
+      .view();
 }
 
-std::string point_line(double alat, double along) { return rt::list_line().num(alat).num(along).str(); }
-std::string point_line(float alat, float along) { return rt::list_line().num(alat).num(along).str(); }
+std::string_view point_line(rt::list_line& line, double alat, double along) {
+  return line.clear().num(alat).num(along).view();
+}
+std::string_view point_line(rt::list_line& line, float alat, float along) {
+  return line.clear().num(alat).num(along).view();
+}

@@ -34,7 +34,8 @@ TEST(twopoint_lines, result_line_has_70_columns) {
        "  dst(degree), dst(km), az, baz =   3.405E+00  3.786E+02 220.63  39.00"},
   };
   for (const auto& c : cases) {
-    const std::string line = result_line(c.rdeg, c.rkm, c.az, c.baz);
+    rt::record record;
+    const std::string line(result_line(record, c.rdeg, c.rkm, c.az, c.baz));
     EXPECT_EQ(line, c.expected) << c.what;
     EXPECT_EQ(line.size(), 70U) << c.what;
   }
@@ -42,10 +43,11 @@ TEST(twopoint_lines, result_line_has_70_columns) {
 
 // The read point in double precision, and the same point rounded to single.
 TEST(twopoint_lines, point_line_in_double_and_in_single) {
-  EXPECT_EQ(point_line(35.0, -118.5), " 35.00000000000000 -118.5000000000000");
-  EXPECT_EQ(point_line(34.213, -118.537), " 34.21300000000000 -118.5370000000000");
-  EXPECT_EQ(point_line(34.213f, -118.537f), " 34.2130013 -118.537003");
-  EXPECT_EQ(point_line(34.1484f, -118.1711f), " 34.1483994 -118.171097");
+  rt::list_line line;
+  EXPECT_EQ(point_line(line, 35.0, -118.5), " 35.00000000000000 -118.5000000000000");
+  EXPECT_EQ(point_line(line, 34.213, -118.537), " 34.21300000000000 -118.5370000000000");
+  EXPECT_EQ(point_line(line, 34.213f, -118.537f), " 34.2130013 -118.537003");
+  EXPECT_EQ(point_line(line, 34.1484f, -118.1711f), " 34.1483994 -118.171097");
 }
 
 }  // namespace

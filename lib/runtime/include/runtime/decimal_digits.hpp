@@ -60,4 +60,15 @@ inline std::uint64_t drop_leading_bytes(std::uint64_t word, int k) {
   return std::endian::native == std::endian::little ? word >> bits : word << bits;
 }
 
+// The decimal exponent k of a written real: E, sign and two digits; from 100
+// up the sign and three digits without the letter (E-05, E+38, -100, +308).
+inline char* put_exponent(char* out, int k) {
+  const int m = k < 0 ? -k : k;
+  if (m < 100) *out++ = 'E';
+  *out++ = k < 0 ? '-' : '+';
+  if (m >= 100) *out++ = static_cast<char>('0' + m / 100);
+  put_pair(out, static_cast<std::uint32_t>(m % 100));
+  return out + 2;
+}
+
 }  // namespace rt::digits
