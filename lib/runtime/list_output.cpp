@@ -4,8 +4,9 @@
 // exponent of its first significant digit after rounding, `digits` the rounded
 // significant digits as characters (9 for a single value, 16 for a double).
 //
-// rupgeom writes twelve single values per station and segment on its trace
-// lines, so the single form avoids the general (and several times slower)
+// rupgeom writes three single values per station and segment on its trace
+// lines (rx_jb, ry0_nga, rx_nga; the segment's bounds are formed once per
+// segment), millions in a long run, so the single form avoids the general (and several times slower)
 // exact conversion of std::to_chars with a precision: one double product
 // a * 10^(8-k) carries the nine digits with an error below 2E-7 units of the
 // last digit, which decides the rounding except within 1E-6 of a half; those
