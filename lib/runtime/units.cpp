@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "input_buffer.hpp"
 #include "output_buffer.hpp"
 #include "runtime/failure.hpp"
 
@@ -20,8 +21,8 @@ namespace rt {
 namespace {
 
 struct unit {
-  std::FILE* file = nullptr;  // input: the stream read
-  int fd = -1;                // output: the descriptor written
+  int fd = -1;                // the descriptor read or written
+  input_buffer in;            // input: what is read and not yet taken
   output_buffer out;          // output: the lines not yet written
   std::string name;
   bool output = false;
@@ -47,7 +48,8 @@ std::array<unit, unit_count>& unit_table() {
 unit& console_input_unit() {
   static unit u = [] {
     unit c;
-    c.file = stdin;
+    c.fd = STDIN_FILENO;
+    c.in.attach(STDIN_FILENO);
     c.name = "console input";
     return c;
   }();
@@ -71,7 +73,7 @@ bool checking_writes = true;
 
 bool is_file_unit(int lun) { return lun >= first_file_unit && lun <= last_file_unit; }
 
-bool connected(const unit& u) { return u.file != nullptr || u.fd >= 0; }
+bool connected(const unit& u) { return u.fd >= 0; }
 
 unit* find_unit(int lun) {
   if (!is_file_unit(lun)) return nullptr;
@@ -83,12 +85,12 @@ unit* find_unit(int lun) {
 // a file unit.
 unit* known_unit(int lun) { return lun == console_in ? &console_input_unit() : find_unit(lun); }
 
-// Disconnect input unit `u`, leaving it as it was before it was opened; returns
-// the stream it was connected to, for the caller to close.
-std::FILE* disconnect(unit& u) {
-  std::FILE* const f = u.file;
+// Disconnect `u`, leaving it as it was before it was opened; returns the
+// descriptor it was connected to, for the caller to close.
+int disconnect(unit& u) {
+  const int fd = u.fd;
   u = unit{};
-  return f;
+  return fd;
 }
 
 unit& connected_unit(int lun, const char* action) {
@@ -169,10 +171,8 @@ void open_unit(int lun, std::string_view name, bool output) {
   }
   // An output file is created, or opened without cutting it yet.
   const int fd = output ? ::open(n.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666) : ::open(n.c_str(), O_RDONLY | O_CLOEXEC);
-  std::FILE* f = fd >= 0 && !output ? ::fdopen(fd, "rb") : nullptr;
-  if (fd < 0 || (!output && !f)) {
+  if (fd < 0) {
     const int error = errno;
-    if (fd >= 0) ::close(fd);
     fail(severity::io_error, "cannot open \"" + n + "\" on unit " + std::to_string(lun) + (output ? " for writing" : "") +
                                  ": " + std::strerror(error));
   }
@@ -180,7 +180,8 @@ void open_unit(int lun, std::string_view name, bool output) {
   u.name = std::move(n);
   u.output = output;
   if (!output) {
-    u.file = f;
+    u.fd = fd;
+    u.in.attach(fd);
     return;
   }
   struct stat opened {};
@@ -191,37 +192,31 @@ void open_unit(int lun, std::string_view name, bool output) {
   u.cut_pending = true;
 }
 
-// Read one line from `u.file` into `u.line`, keeping at most max_line_kept
-// characters; false at the end of the file with nothing read (`u.line` then
-// still holds the line read before). A longer line is not read beyond the
-// limit, since it may never end; its rest is passed over by the next read.
+// Read one line into `u.line`, keeping at most max_line_kept characters; false
+// at the end of the file with nothing read (`u.line` then still holds the line
+// read before, for a step back). A longer line is not read beyond the limit,
+// since it may never end; its rest is passed over by the next read.
 bool get_line(unit& u) {
-  std::FILE* const f = u.file;
-  // The run is single-threaded: the stream needs no locking per character.
-  int c = getc_unlocked(f);
   if (u.rest_unread) {
     u.rest_unread = false;
-    while (c != EOF && c != '\n') c = getc_unlocked(f);
-    if (c != EOF) c = getc_unlocked(f);
+    if (!u.in.pass_rest_of_line()) fail(severity::io_error, io_reason("cannot read " + u.name, errno));
   }
-  // At the end the line read last stays, for a step back.
-  if (c == EOF) return false;
-  std::string& line = u.line;
-  line.clear();
-  u.line_cut = false;
   // One character beyond the limit is kept until the line end is known, so
   // that a CR of a CR LF end just past the limit does not count as cut.
   constexpr std::size_t keep = max_line_kept + 1;
-  while (c != EOF && c != '\n') {
-    if (line.size() == keep) {
-      u.line_cut = true;
-      u.rest_unread = true;
+  std::string& line = u.line;
+  bool cut = false;
+  switch (u.in.read_line(line, keep, cut)) {
+    case input_buffer::result::line:
       break;
-    }
-    line.push_back(static_cast<char>(c));
-    c = getc_unlocked(f);
+    case input_buffer::result::end:
+      return false;
+    case input_buffer::result::error:
+      fail(severity::io_error, io_reason("cannot read " + u.name, errno));
   }
-  if (!u.line_cut && !line.empty() && line.back() == '\r') line.pop_back();
+  u.line_cut = cut;
+  u.rest_unread = cut;
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > max_line_kept) {
     line.resize(max_line_kept);
     u.line_cut = true;
@@ -271,7 +266,6 @@ bool read_line(int lun, std::string_view& line) {
   // A prompt or a message is seen before the answer is typed.
   if (lun == console_in) flush_console_output();
   if (!get_line(u)) {
-    if (std::ferror(u.file)) fail(severity::io_error, io_reason("cannot read " + u.name, errno));
     line = {};
     return false;
   }
@@ -350,8 +344,8 @@ void close_unit(int lun) {
   if (!u) return;
   if (!u->output) {
     const std::string name = std::move(u->name);
-    std::FILE* const f = disconnect(*u);
-    if (std::fclose(f) != 0 && checking_writes) fail(severity::io_error, io_reason("cannot close " + name, errno));
+    const int fd = disconnect(*u);
+    if (::close(fd) != 0 && checking_writes) fail(severity::io_error, io_reason("cannot close " + name, errno));
     return;
   }
   // The last block is written now; after a failed write nothing more is tried.
@@ -377,7 +371,7 @@ void abandon_unit(int lun) {
   unit* u = find_unit(lun);
   if (!u) return;
   if (!u->output) {
-    std::fclose(disconnect(*u));
+    ::close(disconnect(*u));
     return;
   }
   // What is gathered is dropped unwritten; the file is not touched.
