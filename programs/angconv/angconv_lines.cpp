@@ -35,11 +35,16 @@ std::string entry_line(float d, float am, float s, float degrees) {
   return line.str();
 }
 
-std::string station_degrees_line(std::string_view stacode, int nc_stacode, float alat, float along) {
-  // A code longer than four characters keeps its first four.
-  const int nc_code = nc_stacode < 4 ? nc_stacode : 4;
-  std::string sta_out = rt::blanks(4);
-  sta_out.replace(static_cast<std::size_t>(4 - nc_code), static_cast<std::size_t>(nc_code), stacode, 0,
-                  static_cast<std::size_t>(nc_code));
-  return rt::record().text(sta_out).blanks(1).fixed(alat, 9, 5).blanks(1).fixed(along, 10, 5).str();
+std::string_view station_degrees_line(rt::record& line, std::string_view stacode, int nc_stacode, float alat,
+                                      float along) {
+  // A code longer than four characters keeps its first four, right-aligned.
+  const std::size_t nc_code = nc_stacode < 4 ? static_cast<std::size_t>(nc_stacode < 0 ? 0 : nc_stacode) : 4;
+  return line.clear()
+      .blanks(static_cast<int>(4 - nc_code))
+      .text(stacode.substr(0, nc_code))
+      .blanks(1)
+      .fixed(alat, 9, 5)
+      .blanks(1)
+      .fixed(along, 10, 5)
+      .view();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/fixed_fields.hpp"
+
 // The console answer to one entry: " Degrees = ", a blank and the decimal
 // degrees in 10 columns with 5 decimals.
 [[nodiscard]] std::string console_degrees_line(float degrees);
@@ -22,4 +24,7 @@
 // columns, both in decimal degrees with 5 decimals.
 // stacode (in): the code as read, at least four characters; nc_stacode (in)
 //   its length, of which only the first four characters are kept.
-[[nodiscard]] std::string station_degrees_line(std::string_view stacode, int nc_stacode, float alat, float along);
+// The line is formed in `line`, kept by the caller from station to station so
+// that a station allocates nothing; the view is valid until `line` changes.
+std::string_view station_degrees_line(rt::record& line, std::string_view stacode, int nc_stacode, float alat,
+                                      float along);

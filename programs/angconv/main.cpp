@@ -103,8 +103,9 @@ void open_f_out(int& nu_out, std::string& f_out_name) {
   float alatd = 0.0f, alatm = 0.0f, alats = 0.0f, alongd = 0.0f, alongm = 0.0f, alongs = 0.0f;
   std::string stacode = rt::blanks(4);
   int nc_stacode = 0, ibgn = 0, iend = 0, ISTAT = 0, nc_buf = 0;
+  rt::record line;  // the results line, kept from station to station
   while (true) {
-    buffer = rt::blanks(80);
+    buffer.assign(80, ' ');
     rt::read_text_required(nu_in, buffer);
     text::trim_c(buffer, nc_buf);
     if (text::is_stop_line(buffer)) {
@@ -118,7 +119,7 @@ void open_f_out(int& nu_out, std::string& f_out_name) {
 
     const float alat = dms_to_degrees(alatd, alatm, alats);
     const float along = dms_to_degrees(alongd, alongm, alongs);
-    rt::write_line(nu_out, station_degrees_line(stacode, nc_stacode, alat, along));
+    rt::write_line(nu_out, station_degrees_line(line, stacode, nc_stacode, alat, along));
   }
 }
 

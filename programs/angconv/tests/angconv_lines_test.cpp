@@ -47,7 +47,8 @@ TEST(angconv_lines, station_degrees_line) {
       {"ABCD", 4, -100.0f, -1000.0f, "ABCD ********* **********"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(station_degrees_line(c.stacode, c.nc_stacode, c.alat, c.along), c.expected) << c.expected;
+    rt::record line;
+    EXPECT_EQ(station_degrees_line(line, c.stacode, c.nc_stacode, c.alat, c.along), c.expected) << c.expected;
   }
 }
 
