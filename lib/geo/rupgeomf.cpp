@@ -266,11 +266,13 @@ void rupgeomf(bool cartesian_coordinates, float N_sta, float E_sta, float N_ref,
       break;
   }
 
-  // distance_trace: two console lines on every call. The second is built in
+  // distance_trace: two console lines on every call, unless the console is
+  // the null device, where nobody can read them. The second is built in
   // storage kept from call to call, so a station loop allocates nothing here;
   // s2_jb and s1_jb belong to the segment, and their free-form text is formed
   // once per segment. A text between two numbers is set off by one blank on
   // either side, as a number is, so the line is the same as with num().
+  if (rt::console_discarded()) return;
   static detail::recent_values<bounds_text, kept_segments> kept_bounds;
   const bounds_text& bounds = kept_bounds.get(detail::bits_key(s2_jb, s1_jb), [&] {
     rt::list_line pair;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -70,6 +71,13 @@ console_output& console() {
 }
 
 bool checking_writes = true;
+bool console_is_null_device = false;
+
+// Whether descriptor `fd` is open on the null device (character device 1, 3).
+bool is_null_device(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) == 1 && minor(st.st_rdev) == 3;
+}
 
 bool is_file_unit(int lun) { return lun >= first_file_unit && lun <= last_file_unit; }
 
@@ -241,7 +249,10 @@ void start_console() {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   console();
+  console_is_null_device = is_null_device(STDOUT_FILENO);
 }
+
+bool console_discarded() { return console_is_null_device; }
 
 bool unit_connected(int lun) { return is_console(lun) || find_unit(lun) != nullptr; }
 

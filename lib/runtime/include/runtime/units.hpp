@@ -35,6 +35,12 @@ inline constexpr int last_file_unit = 99;
 // the run silently: the write fails and is reported like any failed write.
 void start_console();
 
+// Whether start_console found the console output on the null device, so that
+// a trace of millions of lines nobody can read need not be formed. Decided by
+// the device of descriptor 1, never by a name; false before start_console
+// (and so in any test that captures the console).
+[[nodiscard]] bool console_discarded();
+
 // Whether `lun` is connected to a file (the console units always are).
 bool unit_connected(int lun);
 
