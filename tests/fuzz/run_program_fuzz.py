@@ -444,11 +444,12 @@ def execute(binary, program, files, answers, folder, answers_path, stderr_path):
     signal.setitimer(signal.ITIMER_REAL, RUN_TIMEOUT_S)
     try:
         _, wstatus, usage = os.wait4(proc.pid, 0)
-        signal.setitimer(signal.ITIMER_REAL, 0)
     except run_timeout:
         timed_out = True
         os.killpg(proc.pid, signal.SIGKILL)
         _, wstatus, usage = os.wait4(proc.pid, 0)
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
     proc.returncode = os.waitstatus_to_exitcode(wstatus)  # reaped here, not by Popen
     peak_mb = usage.ru_maxrss / 1024.0
 
@@ -462,7 +463,9 @@ def execute(binary, program, files, answers, folder, answers_path, stderr_path):
     if timed_out:
         broken.append(("timeout", f"still running after {RUN_TIMEOUT_S:.0f} s"))
     elif os.WIFSIGNALED(wstatus):
-        broken.append(("signal", f"killed by signal {signal.Signals(os.WTERMSIG(wstatus)).name}"))
+        number = os.WTERMSIG(wstatus)
+        name = signal.Signals(number).name if number in signal.valid_signals() else str(number)
+        broken.append(("signal", f"killed by signal {name}"))
     elif status not in EXIT_TABLE and marker is None and status not in (ASAN_EXIT, UBSAN_EXIT):
         broken.append(("status", f"exit status {status}, not in the table {EXIT_TABLE}"))
     if peak_mb > RSS_LIMIT_MB:
@@ -503,11 +506,12 @@ def drop_privileges():
     os.setuid(uid)
 
 
-def worker(program, binary, scratch, seed, first_run, stride, deadline, only_run, out):
+def worker(program, seeds, binary, scratch, seed, first_run, stride, deadline, only_run, out):
+    """Runs first_run, first_run + stride, ... until the deadline (or only_run
+    alone); sends each finding, then the counts, to `out`."""
     drop_privileges()
     folder = os.path.join(scratch, "run")
     os.mkdir(folder)
-    seeds = load_seed_cache(program)
     primaries = [primary_key(program, s, folder) for s in seeds]
     donors = [c for s in seeds for c in s.files.contents.values()] + [s.answers for s in seeds]
     answers_path = os.path.join(scratch, "answers")
@@ -530,13 +534,6 @@ def worker(program, binary, scratch, seed, first_run, stride, deadline, only_run
             out.put(("again", program, run, [w for _, w in broken]))
         run += stride
     out.put(("done", program, runs, statuses, peak))
-
-
-_seed_cache = {}
-
-
-def load_seed_cache(program):
-    return _seed_cache[program]
 
 
 # ---------------------------------------------------------------------------
@@ -637,8 +634,7 @@ def main():
     os.makedirs(artifacts, exist_ok=True)
     print(f"program fuzz: seed {seed}, {args.seconds:.0f} s per program, {jobs} worker(s) each", flush=True)
 
-    for p in programs:
-        _seed_cache[p] = load_seeds(p)
+    seeds = {p: load_seeds(p) for p in programs}
     ctx = multiprocessing.get_context("fork")
     out = ctx.Queue()
     deadline = time.monotonic() + args.seconds
@@ -651,7 +647,7 @@ def main():
         for w in range(jobs):
             scratch, local = scratch_folder(binary)
             scratches.append(scratch)
-            proc = ctx.Process(target=worker, args=(p, local, scratch, seed, w, jobs, deadline, args.run, out))
+            proc = ctx.Process(target=worker, args=(p, seeds[p], local, scratch, seed, w, jobs, deadline, args.run, out))
             proc.start()
             procs.append(proc)
 
