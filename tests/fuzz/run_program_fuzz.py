@@ -635,6 +635,8 @@ def main():
     print(f"program fuzz: seed {seed}, {args.seconds:.0f} s per program, {jobs} worker(s) each", flush=True)
 
     seeds = {p: load_seeds(p) for p in programs}
+    # Ended from outside, the run still removes its scratch folders.
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(2))
     ctx = multiprocessing.get_context("fork")
     out = ctx.Queue()
     deadline = time.monotonic() + args.seconds
