@@ -705,7 +705,7 @@ def main():
                 print(f"    FINDING: {w}")
             print(f"    replay: {me} {os.path.relpath(build)} --replay {os.path.relpath(folder)}")
             print(f"        or: {me} {os.path.relpath(build)} --seed {seed} --programs {p} --run {run}")
-    print(f"program fuzz: {len(programs) - failed} passed, {failed} failed")
+    print(f"program_fuzz: {len(programs) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 
