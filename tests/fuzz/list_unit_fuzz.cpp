@@ -1,6 +1,7 @@
 // Free-form reading from a file unit (rt::read_list), read after read until
 // the input is used up. Input: one selector byte (list_variables), then the
-// contents of the file.
+// contents of the file. A line too long for a free-form read ends the run by
+// design (out_of_bounds, naming the line); any other out_of_bounds is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       vars.read([](std::initializer_list<rt::list_target> targets) { return rt::read_list(lun, targets); });
     }
   } catch (const fuzz::refusal& r) {
-    fuzz::expect_kind(r, {rt::severity::stray_character, rt::severity::end_of_file});
+    const bool line_too_long = r.kind == rt::severity::out_of_bounds && rt::last_line_cut(lun);
+    if (!line_too_long) fuzz::expect_kind(r, {rt::severity::stray_character, rt::severity::end_of_file});
   }
   rt::close_unit(lun);
   return 0;
