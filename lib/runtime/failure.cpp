@@ -48,7 +48,12 @@ void fail(severity kind, std::string_view given, rt::code_location where) {
   if (const input_mark* mark = input_mark::innermost_; mark != nullptr && !names_its_input(kind)) {
     message += " (working on ";
     message += mark->label_;
-    message += " " + std::to_string(mark->number_) + ", " + line_origin(mark->lun_) + ")";
+    // Appended piece by piece: g++ 12 at -O3 sees a false overlap in a chain of +.
+    message += ' ';
+    message += std::to_string(mark->number_);
+    message += ", ";
+    message += line_origin(mark->lun_);
+    message += ')';
   }
   if (installed_handler != nullptr) installed_handler(kind, message);
   // Closing and flushing on the way out may fail again (a full disk): that

@@ -39,10 +39,16 @@ void run_step(const std::string& dir, std::size_t length) {
   rt::stop(f_out.size() == length && nu_out != nu_ctl ? 0 : 93);
 }
 
-std::string padded(const std::string& name, std::size_t length) {
-  std::string f = name;
-  f.resize(length, ' ');
-  return f;
+// The transcript line of an accepted name: "[name, padded to length] nc".
+// Built by appending: g++ 12 at -O3 sees a false overlap in "[" + ... + "]".
+std::string accepted(const std::string& name, std::size_t length) {
+  std::string line = "[";
+  line += name;
+  line.append(length - name.size(), ' ');
+  line += "] ";
+  line += std::to_string(name.size());
+  line += '\n';
+  return line;
 }
 
 struct step_case {
@@ -56,7 +62,7 @@ struct step_case {
 
 TEST(OpenResultsFileDeathTest, NameCutTrimmedOrRefused) {
   const std::vector<step_case> cases = {
-      {"blanks around the name are trimmed", "  out.txt   \n", 30, 0, "[" + padded("out.txt", 30) + "] 7\n",
+      {"blanks around the name are trimmed", "  out.txt   \n", 30, 0, accepted("out.txt", 30),
        "out.txt"},
       {"a line longer than the declared length is cut", "abcdefghijXYZ\n", 10, 0, "[abcdefghij] 10\n",
        "abcdefghij"},
