@@ -38,18 +38,16 @@ float azimuth_deg(float a, float b, float dtor) {
   return ang;
 }
 
-}  // namespace
-
-void distaz(float wlongsign, float alat, float along, float blat, float blong, float& rdeg, float& rkm, float& az,
-            float& baz) {
-  rt::trace_scope scope("distaz");
+// The distance, and the azimuths when `az` and `baz` are given (not null).
+void distance_and_azimuths(float wlongsign, float alat, float along, float blat, float blong, float& rdeg,
+                           float& rkm, float* az, float* baz) {
 
   // Identical inputs (exact comparison; a NaN never compares equal).
   if (alat == blat && along == blong) {
     rdeg = 0.0f;
     rkm = 0.0f;
-    az = 0.0f;
-    baz = 0.0f;
+    if (az != nullptr) *az = 0.0f;
+    if (baz != nullptr) *baz = 0.0f;
     return;
   }
 
@@ -88,7 +86,10 @@ void distaz(float wlongsign, float alat, float along, float blat, float blong, f
   rdeg = rt::sp(rt::atan2_d(sd, cd) / double(dtor));
   rkm = rt::sp(double(rdeg) * double(rt::km_per_deg));
 
-  az = azimuth_deg(a, b, dtor);
+  // |dp| is |d|: leaving the azimuths out never passes over a failure of the
+  // sine or cosine that computing them would meet.
+  if (az == nullptr || baz == nullptr) return;
+  *az = azimuth_deg(a, b, dtor);
 
   // Back azimuth: the same with A and B exchanged.
   const float dp = rt::sp(double(alongr) - double(blongr));
@@ -96,7 +97,20 @@ void distaz(float wlongsign, float alat, float along, float blat, float blong, f
   const float cos_dp = rt::cos_s(dp);
   a = rt::sp(double(sin_dp) * double(ca));
   b = rt::sp(double(sa) * double(cb) - double(sb) * double(ca) * double(cos_dp));
-  baz = azimuth_deg(a, b, dtor);
+  *baz = azimuth_deg(a, b, dtor);
+}
+
+}  // namespace
+
+void distaz(float wlongsign, float alat, float along, float blat, float blong, float& rdeg, float& rkm, float& az,
+            float& baz) {
+  rt::trace_scope scope("distaz");
+  distance_and_azimuths(wlongsign, alat, along, blat, blong, rdeg, rkm, &az, &baz);
+}
+
+void distaz_distance(float wlongsign, float alat, float along, float blat, float blong, float& rdeg, float& rkm) {
+  rt::trace_scope scope("distaz_distance");
+  distance_and_azimuths(wlongsign, alat, along, blat, blong, rdeg, rkm, nullptr, nullptr);
 }
 
 }  // namespace geo

@@ -13,9 +13,7 @@ void ref2sta_distances(bool cartesian_coords, float N_sta, float E_sta, float N_
     // Longitudes are east-positive throughout the control file.
     const float sign_west_longitude = -1.0f;
     float rdeg = 0.0f;
-    float az = 0.0f;
-    float baz = 0.0f;
-    geo::distaz(sign_west_longitude, N_ref, E_ref, N_sta, E_sta, rdeg, r_ref2sta_horiz, az, baz);
+    geo::distaz_distance(sign_west_longitude, N_ref, E_ref, N_sta, E_sta, rdeg, r_ref2sta_horiz);
   }
   r_ref2sta_slant = rt::hypot_s(double(r_ref2sta_horiz), double(h_ref));
 }

@@ -105,6 +105,15 @@ TEST_P(distaz_table, single_precision) {
   EXPECT_SAME_FLOAT(baz, c.single.baz);
 }
 
+// The distance alone is the distance of distaz, bit for bit.
+TEST_P(distaz_table, distance_alone) {
+  const distaz_case& c = GetParam();
+  float rdeg = -1.0f, rkm = -1.0f;
+  geo::distaz_distance(c.wlongsign, c.alat, c.along, c.blat, c.blong, rdeg, rkm);
+  EXPECT_SAME_FLOAT(rdeg, c.single.rdeg);
+  EXPECT_SAME_FLOAT(rkm, c.single.rkm);
+}
+
 TEST_P(distaz_table, double_precision_twin) {
   const distaz_case& c = GetParam();
   float rdeg = -1.0f, rkm = -1.0f, az = -1.0f, baz = -1.0f;

@@ -22,4 +22,8 @@ namespace geo {
 void distaz(float wlongsign, float alat, float along, float blat, float blong, float& rdeg, float& rkm, float& az,
             float& baz);
 
+// The distance alone: rdeg and rkm exactly as distaz gives them (the same
+// steps), without the two azimuths, for a caller that needs only the distance.
+void distaz_distance(float wlongsign, float alat, float along, float blat, float blong, float& rdeg, float& rkm);
+
 }  // namespace geo
