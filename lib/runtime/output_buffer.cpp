@@ -27,15 +27,8 @@ bool output_buffer::gather(std::string_view text) {
   return true;
 }
 
-bool output_buffer::put_line(std::string_view text) {
-  // The common case, a line that fits, in one copy.
-  if (text.size() < capacity - end_) {
-    std::memcpy(block_.get() + end_, text.data(), text.size());
-    end_ += text.size();
-    block_[end_++] = '\n';
-  } else if (!gather(text) || !gather("\n")) {
-    return false;
-  }
+bool output_buffer::put_line_in_parts(std::string_view text) {
+  if (!gather(text) || !gather("\n")) return false;
   return !each_line_ || write_block();
 }
 

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -28,7 +29,17 @@ class output_buffer {
   // Gather `text` and a line end, writing the block each time it fills.
   // False when a write failed (errno says why); what was not written stays
   // gathered.
-  [[nodiscard]] bool put_line(std::string_view text);
+  [[nodiscard]] bool put_line(std::string_view text) {
+    // The common case, a line that fits and waits for the block to fill, in
+    // one copy and without a call.
+    if (text.size() < capacity - end_ && !each_line_) {
+      if (!text.empty()) std::memcpy(block_.get() + end_, text.data(), text.size());
+      end_ += text.size();
+      block_[end_++] = '\n';
+      return true;
+    }
+    return put_line_in_parts(text);
+  }
 
   // Gather `text` without a line end and write all that is gathered (a prompt,
   // answered on the same line). False when a write failed.
@@ -47,6 +58,8 @@ class output_buffer {
   [[nodiscard]] off_t whole_lines_written() const { return line_end_written_; }
 
  private:
+  // put_line for a line that does not fit, or that is written at once.
+  bool put_line_in_parts(std::string_view text);
   // Copy `text` into the block, writing the block whenever it is full.
   bool gather(std::string_view text);
   // Write the block [begin_, end_) until it is empty or a write fails.

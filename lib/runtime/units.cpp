@@ -64,10 +64,13 @@ struct console_output {
   bool write_failed = false;
 };
 
-console_output& console() {
-  static console_output c;
-  if (!c.out.attached()) c.out.attach(STDOUT_FILENO, ::isatty(STDOUT_FILENO) != 0);
-  return c;
+console_output console_state;
+
+inline console_output& console() {
+  if (!console_state.out.attached()) [[unlikely]] {
+    console_state.out.attach(STDOUT_FILENO, ::isatty(STDOUT_FILENO) != 0);
+  }
+  return console_state;
 }
 
 bool checking_writes = true;
