@@ -23,7 +23,8 @@ namespace text {
 //  4. a name that leads to the regular file the console input is read from
 //     (`program <answers.txt`): " The results file NAME is the console input;
 //     QUITTING!", the same refusal, and that file stays as it was;
-//  5. get_lun, then the results file opened for writing on that unit.
+//  5. get_lun, then the results file opened for writing on that unit (refused
+//     untouched while another run writes it: rt::open_output).
 [[nodiscard]] opened_file open_results_file(int nu_ctl, std::string_view f_ctl, std::size_t f_out_length,
                                             std::string_view blank_name_message);
 
