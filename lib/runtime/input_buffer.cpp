@@ -14,13 +14,6 @@ void input_buffer::attach(int fd) {
   failed_ = false;
 }
 
-void input_buffer::detach() {
-  fd_ = -1;
-  block_.reset();
-  begin_ = end_ = 0;
-  failed_ = false;
-}
-
 bool input_buffer::fill() {
   if (failed_) return false;
   for (;;) {

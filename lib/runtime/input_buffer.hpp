@@ -24,9 +24,6 @@ class input_buffer {
   // Read from descriptor `fd`, from its current position.
   void attach(int fd);
 
-  // Whether a descriptor is attached.
-  [[nodiscard]] bool attached() const { return fd_ >= 0; }
-
   // Read the next line into `line`, without its LF, keeping at most `keep`
   // characters; `cut` is set when the line has more. At the end of the input
   // (or on a failed read) `line` is left as it was. The rest of such a line
@@ -36,10 +33,6 @@ class input_buffer {
   // Pass over what is left of the current line, its LF included. False when
   // a read failed (errno says why).
   [[nodiscard]] bool pass_rest_of_line();
-
-  // Forget what is buffered and release the block; the descriptor stays with
-  // its owner.
-  void detach();
 
  private:
   // Read the next block; false at the end of the input or on a failed read

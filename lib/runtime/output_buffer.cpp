@@ -60,10 +60,4 @@ bool output_buffer::write_block() {
   return true;
 }
 
-void output_buffer::detach() {
-  fd_ = -1;
-  block_.reset();
-  begin_ = end_ = 0;
-}
-
 }  // namespace rt

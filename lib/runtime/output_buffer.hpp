@@ -48,10 +48,6 @@ class output_buffer {
   // Write all that is gathered. False when a write failed (errno says why).
   [[nodiscard]] bool flush();
 
-  // Forget what is gathered and not yet written, and release the block; the
-  // descriptor stays with its owner.
-  void detach();
-
   // Bytes that reached the descriptor, counted from where it was attached, up
   // to and including the last line end among them: the length a file must be
   // cut back to so that it ends on a whole line.

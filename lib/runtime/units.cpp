@@ -136,13 +136,6 @@ std::string io_reason(const std::string& what, int error) {
   fail(severity::io_error, io_reason("cannot write " + u.name, error));
 }
 
-// Write what the console holds; a failure ends the run while writes are checked.
-void flush_console_output() {
-  console_output& c = console();
-  if (c.write_failed) return;
-  if (!c.out.flush() && checking_writes) fail_console_write(errno);
-}
-
 // An output file that has not been written yet is cut to nothing when its first
 // line is written; a device or a pipe has nothing to cut.
 void cut_if_pending(unit& u) {
@@ -278,7 +271,7 @@ bool read_line(int lun, std::string_view& line) {
     return true;
   }
   // A prompt or a message is seen before the answer is typed.
-  if (lun == console_in) flush_console_output();
+  if (lun == console_in) flush_console();
   if (!get_line(u)) {
     line = {};
     return false;
@@ -351,31 +344,30 @@ void write_prompt(std::string_view text) {
   if (!console().out.put_prompt(text)) fail_console_write(errno);
 }
 
-void flush_console() { flush_console_output(); }
+void flush_console() {
+  // A failure ends the run while writes are checked.
+  console_output& c = console();
+  if (c.write_failed) return;
+  if (!c.out.flush() && checking_writes) fail_console_write(errno);
+}
 
 void close_unit(int lun) {
   unit* u = find_unit(lun);
   if (!u) return;
-  if (!u->output) {
-    const std::string name = std::move(u->name);
-    const int fd = disconnect(*u);
-    if (::close(fd) != 0 && checking_writes) fail(severity::io_error, io_reason("cannot close " + name, errno));
-    return;
-  }
-  // The last block is written now; after a failed write nothing more is tried.
+  // An output unit's last block is written now; after a failed write nothing
+  // more is tried.
   int error = 0;
-  if (!u->write_failed && !u->out.flush()) {
-    error = errno;
-    u->write_failed = true;
+  if (u->output) {
+    if (!u->write_failed && !u->out.flush()) {
+      error = errno;
+      u->write_failed = true;
+    }
+    // A unit that wrote nothing leaves an empty file, as after any run; one
+    // whose write failed ends on its last whole line.
+    cut_to_whole_lines(*u);
   }
-  // A unit that wrote nothing leaves an empty file, as after any run; one
-  // whose write failed ends on its last whole line.
-  u->cut_pending = false;
-  cut_to_whole_lines(*u);
   const std::string name = std::move(u->name);
-  const int fd = u->fd;
-  *u = unit{};
-  const bool closed = ::close(fd) == 0;
+  const bool closed = ::close(disconnect(*u)) == 0;
   if (!checking_writes) return;
   if (error != 0) fail(severity::io_error, io_reason("cannot write " + name, error));
   if (!closed) fail(severity::io_error, io_reason("cannot close " + name, errno));
@@ -384,19 +376,13 @@ void close_unit(int lun) {
 void abandon_unit(int lun) {
   unit* u = find_unit(lun);
   if (!u) return;
-  if (!u->output) {
-    ::close(disconnect(*u));
-    return;
-  }
   // What is gathered is dropped unwritten; the file is not touched.
-  const int fd = u->fd;
-  *u = unit{};
-  ::close(fd);
+  ::close(disconnect(*u));
 }
 
 void close_all_units() {
   for (int lun = first_file_unit; lun <= last_file_unit; ++lun) close_unit(lun);
-  flush_console_output();
+  flush_console();
 }
 
 void stop_checking_writes() { checking_writes = false; }

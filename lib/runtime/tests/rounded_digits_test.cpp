@@ -145,31 +145,33 @@ int random_patterns() {
   return n != nullptr ? std::atoi(n) : 2000000;
 }
 
+// rounded_digits against to_chars at `count` digits on values of one type:
+// random bit patterns, values near the halves of that count from 10^near_low
+// to 10^30, the powers of ten from 10^powers_low to 10^powers_high, exact
+// halves of a `mantissa_bits` significand, and degree values.
+template <typename real, typename bits>
+void expect_to_chars_digits(std::mt19937_64& gen, int count, int near_low, int powers_low, int powers_high,
+                            int mantissa_bits) {
+  std::vector<real> values;
+  add_random_patterns<real, bits>(values, gen, 20000);
+  add_near_halves(values, gen, count, near_low, 30, 2000);
+  add_powers_of_ten(values, powers_low, powers_high);
+  add_exact_halves(values, gen, count, mantissa_bits);
+  add_degrees(values, gen, 2000);
+  for (const real v : values) {
+    const real a = std::fabs(v);
+    if (!std::isfinite(a) || a == real(0)) continue;
+    ASSERT_EQ(rounded(a, count), to_chars_digits(a, count)) << std::hexfloat << a << " to " << count;
+  }
+}
+
 TEST(rounded_digits, agree_with_to_chars_for_every_count) {
   std::mt19937_64 gen(20240611U);
   for (int count = 1; count <= 19; ++count) {
-    std::vector<double> doubles;
-    add_random_patterns<double, std::uint64_t>(doubles, gen, 20000);
-    add_near_halves(doubles, gen, count, -30, 30, 2000);
-    add_powers_of_ten(doubles, -320, 308);
-    add_exact_halves(doubles, gen, count, 53);
-    add_degrees(doubles, gen, 2000);
-    for (const double v : doubles) {
-      const double a = std::fabs(v);
-      if (!std::isfinite(a) || a == 0.0) continue;
-      ASSERT_EQ(rounded(a, count), to_chars_digits(a, count)) << std::hexfloat << a << " to " << count;
-    }
-    std::vector<float> floats;
-    add_random_patterns<float, std::uint32_t>(floats, gen, 20000);
-    add_near_halves(floats, gen, count, -40, 30, 2000);
-    add_powers_of_ten(floats, -45, 38);
-    add_exact_halves(floats, gen, count, 24);
-    add_degrees(floats, gen, 2000);
-    for (const float v : floats) {
-      const float a = std::fabs(v);
-      if (!std::isfinite(a) || a == 0.0F) continue;
-      ASSERT_EQ(rounded(a, count), to_chars_digits(a, count)) << std::hexfloat << a << " to " << count;
-    }
+    expect_to_chars_digits<double, std::uint64_t>(gen, count, -30, -320, 308, 53);
+    if (HasFatalFailure()) return;
+    expect_to_chars_digits<float, std::uint32_t>(gen, count, -40, -45, 38, 24);
+    if (HasFatalFailure()) return;
   }
 }
 
